@@ -11,9 +11,9 @@ function(plenora_folder_library name dir)
   endif()
 endfunction()
 
-# Links a target against a library whether it is static or interface.
+# Links a target (static or interface) against a library.
 function(plenora_link target scope lib)
-  get_target_property(type ${lib} TYPE)
+  get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")
     target_link_libraries(${target} INTERFACE ${lib})
   else()
