@@ -1,7 +1,9 @@
 # A folder of src/ becomes one static library of all the .cpp files below it.
 # A folder with no sources yet becomes an interface library, so that links stay valid.
+# The program's entry point (main.cpp) stays out, so tests can link the folder.
 function(plenora_folder_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${dir}/main.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -1,0 +1,49 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <regex>
+
+namespace plenora {
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+  Options o;
+  std::string window;
+  CLI::App app{"Plenora: draw the lines, fill the picture."};
+  app.name("plenora");
+  app.add_option("--data-dir", o.dataDir, "folder of the player's data (save file, settings, caches)");
+  app.add_option("--assets", o.assetsDir, "folder of the game's assets")->check(CLI::ExistingDirectory);
+  app.add_option("--window", window, "window size as WIDTHxHEIGHT (default 540x960)");
+  app.add_flag("--fullscreen", o.fullscreen, "start in full screen");
+  app.add_flag("--headless", o.headless, "render offscreen with the software renderer, no window");
+  app.add_option("--frames", o.frames, "quit after this many frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--fixed-dt", o.fixedDt, "fixed frame time in seconds")->check(CLI::Range(0.0, 1.0));
+  app.add_option("--seed", o.seed, "seed of every random choice");
+  app.add_option("--level", o.level, "enter this level after start-up");
+  app.add_flag("--autoplay", o.autoplay, "let the auto player solve every level and play on");
+  app.add_option("--screenshot", o.screenshot, "write the last frame as PNG at exit");
+  app.add_option("--remote-config-url", o.remoteConfigUrl, "base address of the web configuration");
+  app.add_option("--log", o.logFile, "also append the log to this file");
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    return {std::nullopt, 0, app.help()};
+  } catch (const CLI::ParseError& e) {
+    return {std::nullopt, 2, std::string("plenora: ") + e.what() + "\nRun with --help for more information."};
+  }
+
+  if (!window.empty()) {
+    static const std::regex size(R"((\d{2,5})x(\d{2,5}))");
+    std::smatch m;
+    if (!std::regex_match(window, m, size))
+      return {std::nullopt, 2, "plenora: --window takes WIDTHxHEIGHT, for example 540x960 (got '" + window + "')"};
+    o.windowWidth = std::stoi(m[1]);
+    o.windowHeight = std::stoi(m[2]);
+  }
+  if (o.headless && o.fixedDt == 0) o.fixedDt = 1.0 / 60.0;
+  return {o, 0, {}};
+}
+
+}  // namespace plenora
