@@ -1,0 +1,85 @@
+#include "app/GameApp.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scenes.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/assets/AssetLoader.h"
+#include "engine/platform/storage/DataFolder.h"
+#include "engine/random/Random.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/task/FireAndForget.h"
+
+namespace plenora {
+
+namespace fs = std::filesystem;
+
+fs::path GameApp::FindAssets(const Options& options) {
+  if (!options.assetsDir.empty()) return fs::path(options.assetsDir);
+  std::error_code error;
+  fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  for (fs::path dir = error ? fs::current_path() : exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (fs::exists(dir / "assets" / "settings")) return dir / "assets";
+    if (dir == dir.root_path()) break;
+  }
+  return fs::current_path() / "assets";
+}
+
+int GameApp::Run() {
+  using namespace engine;
+  if (!options_.logFile.empty() && !Log::OpenFile(options_.logFile))
+    Log::Warning("cannot open the log file " + options_.logFile + "; logging to stderr only");
+  if (options_.seed) Random::Seed(*options_.seed);
+  if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+  DataFolder::Use(options_.dataDir);
+  const fs::path assets = FindAssets(options_);
+  Log::Info("assets: " + assets.string() + ", data: " + DataFolder::Path().string());
+  Platform::UseAssets(std::make_shared<AssetLoader>(assets));
+
+  std::unique_ptr<Backend> backend;
+  if (options_.headless) {
+    HeadlessOptions h;
+    h.width = options_.windowWidth;
+    h.height = options_.windowHeight;
+    h.frameTime = static_cast<float>(options_.fixedDt);
+    backend = std::make_unique<HeadlessBackend>(h);
+  } else {
+    SdlOptions s;
+    s.width = options_.windowWidth;
+    s.height = options_.windowHeight;
+    s.fullscreen = options_.fullscreen;
+    backend = std::make_unique<SdlBackend>(s);
+  }
+  if (!backend->IsReady()) {
+    Log::Error(options_.headless ? "the offscreen renderer could not start"
+                                 : "no window could be opened (is there a display?); try --headless");
+    return 1;
+  }
+
+  int exitCode = 0;
+  {
+    Engine engine;
+    backend->Attach(engine);
+    GameScenes::RegisterAll(options_);
+    FireAndForget(GameScenes::OpenFirstScene(), "open the loading scene");
+    if (onStarted_) onStarted_(*backend, engine);
+    backend->Run(engine, options_.frames);
+    if (!options_.screenshot.empty()) {
+      if (backend->SaveScreenshot(options_.screenshot)) {
+        Log::Info("screenshot: " + options_.screenshot);
+      } else {
+        exitCode = 1;
+      }
+    }
+  }
+  Platform::Reset();
+  return exitCode;
+}
+
+}  // namespace plenora
