@@ -1,0 +1,26 @@
+#pragma once
+// The channel edition's own audio switches, kept in the key-value store: its sound switch sets
+// the master volume over everything, its vibration switch is read by the channel panel only.
+#include "engine/core/Component.h"
+
+namespace plenora {
+
+class AudioMrg : public engine::Component {
+ public:
+  static constexpr const char* kSoundKey = "isSoundActive";
+  static constexpr const char* kVibrateKey = "isVibrateActive";
+
+  inline static bool isSoundActive = true;
+  inline static bool isVibrateActive = true;
+  static AudioMrg* instance;
+
+  void ToggleSound(bool on);
+  void ToggleVibrate(bool on);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace plenora
