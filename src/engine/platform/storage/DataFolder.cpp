@@ -1,0 +1,46 @@
+#include "engine/platform/storage/DataFolder.h"
+
+#include <SDL.h>
+
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace plenora::engine {
+namespace {
+
+std::filesystem::path& ChosenFolder() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+std::filesystem::path PerUserFolder() {
+  static const std::filesystem::path folder = [] {
+    char* pref = SDL_GetPrefPath("", "Plenora");
+    if (pref == nullptr) {
+      Log::Error(std::string("[DataFolder] no per-user folder (") + SDL_GetError() +
+                 "), using plenora-data beside the working folder");
+      return std::filesystem::path("plenora-data");
+    }
+    std::filesystem::path path(pref);
+    SDL_free(pref);
+    return path;
+  }();
+  return folder;
+}
+
+}  // namespace
+
+void DataFolder::Use(std::filesystem::path folder) { ChosenFolder() = std::move(folder); }
+
+std::filesystem::path DataFolder::Path() {
+  std::filesystem::path folder = ChosenFolder().empty() ? PerUserFolder() : ChosenFolder();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Log::Error("[DataFolder] cannot create " + folder.string() + ": " + error.message());
+  return folder;
+}
+
+std::filesystem::path DataFolder::PathOf(std::string_view fileName) { return Path() / fileName; }
+
+}  // namespace plenora::engine
