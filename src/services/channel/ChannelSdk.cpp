@@ -1,0 +1,96 @@
+#include "services/channel/ChannelSdk.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/web/IUrlOpener.h"
+#include "services/analytics/AnalyticsLog.h"
+
+namespace plenora {
+namespace {
+std::optional<ChannelSettings>& Current() {
+  static std::optional<ChannelSettings> settings;
+  return settings;
+}
+std::map<std::string, engine::Rect>& Open() {
+  static std::map<std::string, engine::Rect> open;
+  return open;
+}
+}  // namespace
+
+ChannelSettings& ChannelSdk::Settings() {
+  auto& s = Current();
+  if (!s) {
+    s.emplace();
+    nlohmann::json json;
+    if (engine::Platform::Assets().TryLoadSettings("ChannelSettings", json) && json.is_object()) {
+      try {
+        s->channelName = json.value("channelName", s->channelName);
+        s->projectId = json.value("projectId", s->projectId);
+        s->readyPlacements = json.value("readyPlacements", std::set<std::string>{});
+        s->adResultCode = json.value("adResultCode", 0);
+        s->interstitialMinLevelCount = json.value("interstitialMinLevelCount", 0);
+        s->privacyPolicyUrl = json.value("privacyPolicyUrl", s->privacyPolicyUrl);
+        s->userAgreementUrl = json.value("userAgreementUrl", s->userAgreementUrl);
+      } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error(std::string("[ChannelSdk] ChannelSettings unreadable, using defaults: ") + e.what());
+        s.emplace();
+      }
+    }
+  }
+  return *s;
+}
+
+void ChannelSdk::UseSettings(ChannelSettings settings) {
+  Current() = std::move(settings);
+  Open().clear();
+}
+
+bool ChannelSdk::IsAdReady(const std::string& placement) { return Settings().readyPlacements.count(placement) > 0; }
+
+void ChannelSdk::OpenAd(const std::string& placement, std::function<void(int)> onResult) {
+  if (!IsAdReady(placement)) {
+    if (onResult) onResult(-1);
+    return;
+  }
+  engine::Log::Info("[ChannelSdk] ad '" + placement + "' opened");
+  Open()[placement] = {};
+  if (placement == "banner") return;  // a banner stays until closed
+  Open().erase(placement);
+  if (onResult) onResult(Settings().adResultCode);
+}
+
+void ChannelSdk::OpenNativeAd(const std::string& placement, engine::Rect area) { Open()[placement] = area; }
+
+void ChannelSdk::CloseAd(const std::string& placement) { Open().erase(placement); }
+
+bool ChannelSdk::CanOpenInterstitial(const std::string&, int levelCount) {
+  return levelCount >= Settings().interstitialMinLevelCount;
+}
+
+const std::map<std::string, engine::Rect>& ChannelSdk::OpenAds() { return Open(); }
+
+void ChannelSdk::CustomEvent(const std::string& name) { AnalyticsLog::Append("channel", name, AnalyticsValue::object()); }
+
+void ChannelSdk::CustomEvent(const std::string& name, const std::map<std::string, std::string>& attributes) {
+  AnalyticsValue params = AnalyticsValue::object();
+  for (const auto& [key, value] : attributes) params[key] = value;
+  AnalyticsLog::Append("channel", name, params);
+}
+
+void ChannelSdk::CustomEvent(const std::string& name, const std::string& value) {
+  AnalyticsLog::Append("channel", name, AnalyticsValue{{"value", value}});
+}
+
+void ChannelSdk::Exit() {
+  engine::Log::Info("[ChannelSdk] exit");
+  if (auto* e = engine::Engine::Current()) e->RequestQuit();
+}
+
+void ChannelSdk::OpenPrivacyPolicy() { engine::Platform::Urls().TryOpen(Settings().privacyPolicyUrl); }
+void ChannelSdk::OpenUserAgreement() { engine::Platform::Urls().TryOpen(Settings().userAgreementUrl); }
+
+}  // namespace plenora

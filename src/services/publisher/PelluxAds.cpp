@@ -1,0 +1,75 @@
+#include "services/publisher/PelluxAds.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "services/publisher/PelluxAdOverlay.h"
+
+namespace plenora {
+namespace {
+std::optional<PelluxAdsSettings>& Current() {
+  static std::optional<PelluxAdsSettings> settings;
+  return settings;
+}
+bool bannerShown = false;
+}  // namespace
+
+PelluxAdsSettings& PelluxAds::Settings() {
+  auto& s = Current();
+  if (!s) {
+    s.emplace();
+    nlohmann::json json;
+    if (engine::Platform::Assets().TryLoadSettings("PelluxAdsSettings", json) && json.is_object()) {
+      s->isBannerAvailable = json.value("isBannerAvailable", false);
+      s->isInterstitialAvailable = json.value("isInterstitialAvailable", false);
+      s->isRewardedVideoAvailable = json.value("isRewardedVideoAvailable", false);
+      s->isRewardedVideoWatchedToEnd = json.value("isRewardedVideoWatchedToEnd", true);
+      s->adDuration = json.value("adDuration", 2.0f);
+    }
+  }
+  return *s;
+}
+
+void PelluxAds::UseSettings(PelluxAdsSettings settings) {
+  Current() = settings;
+  bannerShown = false;
+}
+
+void PelluxAds::ShowBanner() {
+  if (!Settings().isBannerAvailable) return;
+  bannerShown = true;
+  PelluxAdOverlay::OpenBanner();
+}
+
+void PelluxAds::HideBanner() {
+  bannerShown = false;
+  PelluxAdOverlay::CloseBanner();
+}
+
+bool PelluxAds::IsBannerShown() { return bannerShown; }
+
+bool PelluxAds::IsInterstitialAvailable(const std::string&) { return Settings().isInterstitialAvailable; }
+
+void PelluxAds::ShowInterstitial(const std::string& place, std::function<void()> onClosed) {
+  engine::Log::Info("[PelluxAds] interstitial '" + place + "'");
+  if (!PelluxAdOverlay::Open("Advertisement", Settings().adDuration, onClosed) && onClosed) onClosed();
+}
+
+bool PelluxAds::IsRewardedVideoAvailable(const std::string&) { return Settings().isRewardedVideoAvailable; }
+
+void PelluxAds::ShowRewardedVideo(const std::string& place, std::function<void(bool)> onClosed) {
+  engine::Log::Info("[PelluxAds] rewarded video '" + place + "'");
+  if (!Settings().isRewardedVideoAvailable) {
+    if (onClosed) onClosed(false);
+    return;
+  }
+  const bool watched = Settings().isRewardedVideoWatchedToEnd;
+  auto close = [onClosed, watched] {
+    if (onClosed) onClosed(watched);
+  };
+  if (!PelluxAdOverlay::Open("Video", Settings().adDuration, close)) close();
+}
+
+}  // namespace plenora

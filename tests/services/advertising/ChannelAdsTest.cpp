@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/storage/DataFolder.h"
+#include "engine/platform/storage/MemoryKeyValueStore.h"
+#include "services/advertising/ButtonAdsAvailable.h"
+#include "services/channel/ChannelSdk.h"
+#include "services/channel/KivAdsManager.h"
+
+using namespace plenora;
+using namespace std::chrono;
+
+namespace {
+class ChannelAds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() / ("plenora-channel-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::DataFolder::Use(folder);
+    store = std::make_shared<engine::MemoryKeyValueStore>();
+    engine::Platform::UseStore(store);
+    KivAdsManager::isAdsOffDebug = false;
+  }
+  void TearDown() override {
+    ChannelSdk::UseSettings({});
+    engine::Platform::Reset();
+    engine::DataFolder::Use({});
+    std::filesystem::remove_all(folder);
+  }
+  static void UseChannel(const std::string& name, std::set<std::string> ready = {}, int resultCode = 0) {
+    ChannelSettings s;
+    s.channelName = name;
+    s.readyPlacements = std::move(ready);
+    s.adResultCode = resultCode;
+    ChannelSdk::UseSettings(s);
+  }
+  std::string AnalyticsLog() const {
+    std::ifstream in(folder / "analytics.jsonl");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::filesystem::path folder;
+  std::shared_ptr<engine::MemoryKeyValueStore> store;
+};
+}  // namespace
+
+TEST_F(ChannelAds, EveryRewardedRequestIsAnsweredExactlyOnce) {
+  struct Case {
+    const char* channel;
+    std::set<std::string> ready;
+    int resultCode;
+    bool debugOff;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"common", {}, 0, false, true},                              // granted without a video
+      {"sucai", {}, 0, false, true},
+      {"vivo", {}, 0, true, true},                                 // developer switch
+      {"vivo", {}, 0, false, false},                               // not available
+      {"vivo", {KivAdsManager::double_mfzs}, 0, false, true},      // watched
+      {"vivo", {KivAdsManager::double_mfzs}, 3, false, false},     // failed
+  };
+  for (const auto& c : cases) {
+    UseChannel(c.channel, c.ready, c.resultCode);
+    KivAdsManager::isAdsOffDebug = c.debugOff;
+    std::vector<bool> answers;
+    KivAdsManager::showRewarded(KivAdsManager::double_mfzs, [&](bool granted) { answers.push_back(granted); });
+    ASSERT_EQ(answers.size(), 1u) << c.channel;
+    EXPECT_EQ(answers[0], c.expected) << c.channel << " code " << c.resultCode;
+  }
+}
+
+TEST_F(ChannelAds, InterstitialsNeverShowOnTheCommonChannelAndFollowTheGateElsewhere) {
+  UseChannel("common", {KivAdsManager::pause});
+  EXPECT_FALSE(KivAdsManager::showInterstitial(KivAdsManager::pause));
+
+  ChannelSettings gated;
+  gated.channelName = "oppo";
+  gated.readyPlacements = {KivAdsManager::pause};
+  gated.interstitialMinLevelCount = 3;
+  ChannelSdk::UseSettings(gated);
+  store->SetInt(KivAdsManager::kPlayedGameCount, 2);
+  EXPECT_FALSE(KivAdsManager::showInterstitial(KivAdsManager::pause));
+  store->SetInt(KivAdsManager::kPlayedGameCount, 3);
+  EXPECT_TRUE(KivAdsManager::showInterstitial(KivAdsManager::pause));
+}
+
+TEST_F(ChannelAds, TheFirstStartOfADayResetsTheLevelCount) {
+  KivAdsManager manager;
+  const auto monday = sys_days{2026y / 12 / 21} + 10h;
+  manager.InitData(monday);
+  EXPECT_TRUE(manager.IsFirstTimeEnterGameToday);
+  KivAdsManager::OnLevelStart();
+  KivAdsManager::OnLevelStart();
+  EXPECT_EQ(store->GetInt(KivAdsManager::kLevelStartToday), 2);
+
+  manager.InitData(monday + 3h);  // same day
+  EXPECT_FALSE(manager.IsFirstTimeEnterGameToday);
+  EXPECT_EQ(store->GetInt(KivAdsManager::kLevelStartToday), 2);
+
+  manager.InitData(monday + 24h);
+  EXPECT_TRUE(manager.IsFirstTimeEnterGameToday);
+  EXPECT_EQ(store->GetInt(KivAdsManager::kLevelStartToday), 0);
+  EXPECT_EQ(store->GetString(KivAdsManager::kLastTimeEnterGameToday).size(), 10u);
+
+  store->SetString(KivAdsManager::kLastTimeEnterGameToday, "not a date");
+  manager.InitData(monday + 25h);
+  EXPECT_TRUE(manager.IsFirstTimeEnterGameToday);
+}
+
+TEST_F(ChannelAds, StatisticsGoToTheAnalyticsLogOnTheChannelRoad) {
+  KivAdsManager::OnAddGem(15);
+  KivAdsManager::OnRankUpgrade("rank_2");
+  const std::string log = AnalyticsLog();
+  EXPECT_NE(log.find(R"("road":"channel")"), std::string::npos) << log;
+  EXPECT_NE(log.find(R"("name":"self_player_germ")"), std::string::npos) << log;
+  EXPECT_NE(log.find(R"("germ":"15")"), std::string::npos) << log;
+  EXPECT_NE(log.find(R"("stageID":"rank_2")"), std::string::npos) << log;
+}
