@@ -1,0 +1,31 @@
+#pragma once
+// Switches between the game's places. A new playground is fully up before the current one is
+// unloaded, and a failed entry leaves the current playground as it was.
+#include <functional>
+#include <memory>
+
+#include "frame/playgrounds/Playground.h"
+
+namespace plenora {
+
+class PlaygroundsManager {
+ public:
+  using Callback = Playground::Callback;
+
+  explicit PlaygroundsManager(std::shared_ptr<const PlaygroundsSettings> settings);
+
+  const PlaygroundsSettings& Settings() const { return *settings_; }
+  Playground* CurrentPlayground() const { return current_.get(); }
+  template <class T>
+  T* GetCurrentPlayground() const {
+    return dynamic_cast<T*>(current_.get());
+  }
+
+  void EnterPlayground(std::shared_ptr<Playground> playground, Callback onEntered);
+
+ private:
+  std::shared_ptr<const PlaygroundsSettings> settings_;
+  std::shared_ptr<Playground> current_;
+};
+
+}  // namespace plenora
