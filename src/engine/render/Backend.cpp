@@ -1,0 +1,49 @@
+#include "engine/render/Backend.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiDrawPass.h"
+#include "engine/ui/UiEventSystem.h"
+
+namespace plenora::engine {
+namespace {
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+void Backend::Attach(Engine& engine) {
+  engine.SetInputHook([this] {
+    InputState& state = Input::Write();
+    state.BeginFrame();
+    PollInput(state, frames_ + 1);
+    UiEventSystem::Process(state);
+  });
+  engine.SetDrawHook([this] {
+    DrawFrame();
+    Present();
+  });
+}
+
+void Backend::DrawFrame() {
+  if (!IsReady()) return;
+  Renderer& renderer = GetRenderer();
+  renderer.ResetStats();
+  renderer.Clear(Rgba8{Byte(background_.r), Byte(background_.g), Byte(background_.b), 255});
+  stats_ = UiDrawPass::Draw(renderer);
+}
+
+int Backend::Run(Engine& engine, int maxFrames) {
+  int stepped = 0;
+  while ((maxFrames <= 0 || stepped < maxFrames) && !engine.IsQuitRequested() && !Input::Current().QuitRequested()) {
+    engine.Step(NextFrameTime(engine));
+    ++frames_;
+    ++stepped;
+  }
+  return stepped;
+}
+
+}  // namespace plenora::engine

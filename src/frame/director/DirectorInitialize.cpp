@@ -1,0 +1,42 @@
+// The Director's second phase: the managers that need the host's services (remote tuning,
+// analytics) to be up. Kept apart from Configure, which needs nothing but the save file.
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "frame/InvalidOperationError.h"
+#include "frame/director/Director.h"
+#include "frame/director/GlobalSettings.h"
+#include "frame/host/AppHost.h"
+#include "frame/playgrounds/PlaygroundsManager.h"
+#include "frame/startup/DeviceInfo.h"
+#include "frame/ui/UIManager.h"
+#include "progress/Inventory.h"
+#include "puzzle/content/ContentManager.h"
+#include "services/audio/SoundsManager.h"
+#include "services/remoteconfig/IRemoteConfig.h"
+#include "tutorials/TutorialController.h"
+
+namespace plenora {
+
+void Director::Initialize() {
+  if (!globalSettings_) throw InvalidOperationError("Director isn't configured!");
+  auto& remote = *AppHost::RemoteConfig();
+  playgrounds_ = std::make_shared<PlaygroundsManager>(globalSettings_->playgroundsSettings);
+  content_ = std::make_shared<ContentManager>(globalSettings_->contentSettings, remote);
+  sounds_ = std::make_shared<SoundsManager>(globalSettings_->soundsSettings);
+  ui_ = std::make_shared<UIManager>(globalSettings_->uiSettings);
+  tutorial_ = std::make_shared<TutorialController>();
+  deviceInfo_ = std::make_shared<plenora::DeviceInfo>();
+  deviceInfo_->UpdateRatioData();
+
+  if (!inventory_) engine::Log::Info("Inventory = null");
+  std::string style;
+  if (inventory_ && remote.TryGetValue("style", style)) inventory_->Style(style);
+
+  bool notificationsEnabled = false;
+  remote.TryGetValue("is_push_notifications_enabled", notificationsEnabled);
+  if (notificationsEnabled) engine::Log::Warning("[Director] notifications are enabled remotely but this build has no notifications manager");
+
+  if (auto* engine = engine::Engine::Current()) engine->SetTargetFrameRate(60);
+}
+
+}  // namespace plenora

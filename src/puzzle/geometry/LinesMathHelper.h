@@ -1,0 +1,12 @@
+#pragma once
+#include "puzzle/geometry/Vector2.h"
+
+namespace plenora::LinesMathHelper {
+
+// The crossing test that decides whether a line may be drawn. Bounds are inclusive, so segments
+// that only touch count as crossing; parallel and collinear segments never cross. `intersection`
+// is (0, 0) whenever the answer is false.
+bool AreLinesIntersecting(Vector2 firstLineStart, Vector2 firstLineEnd, Vector2 secondLineStart,
+                          Vector2 secondLineEnd, Vector2& intersection);
+
+}  // namespace plenora::LinesMathHelper

@@ -1,0 +1,18 @@
+#include "services/remoteconfig/CommonRemoteConfig.h"
+
+#include "frame/host/AppHost.h"
+#include "services/remoteconfig/IRemoteConfigService.h"
+
+namespace plenora {
+
+bool CommonRemoteConfig::TryGetValue(const std::string& key, const RemoteValueTarget& target) {
+  LoggingExtensions::Log(AppHost::Logging(), LoggingModules::RemoteConfig,
+                         "[Foundation.RemoteConfig] requesting remote value for key '" + key + "'");
+  const auto services = AppHost::ServiceContainer().GetServices<IRemoteConfigService>();
+  if (!services) return false;
+  for (IRemoteConfigService* service : *services)
+    if (service->TryGetValue(key, target)) return true;
+  return false;
+}
+
+}  // namespace plenora

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "services/remoteconfig/RemoteValueTarget.h"
+
+namespace plenora {
+
+// One source of remote values. TryGetValue answers whether this source had the key; when it
+// answers false the value is the type's zero.
+class IRemoteConfigService {
+ public:
+  virtual ~IRemoteConfigService() = default;
+  virtual bool TryGetValue(const std::string& key, const RemoteValueTarget& target) = 0;
+
+  template <class T>
+  bool TryGetValue(const std::string& key, T& value) {
+    value = T{};
+    return TryGetValue(key, RemoteValueTarget::Of(value));
+  }
+};
+
+}  // namespace plenora

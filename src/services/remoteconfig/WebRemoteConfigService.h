@@ -1,0 +1,59 @@
+#pragma once
+// Remote values from a JSON object downloaded over HTTP and cached in the data folder, with
+// per-key defaults and update policy. Reads never wait for the network: a download merges into
+// the stored data when it arrives, and later reads see it.
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/task/Cancellation.h"
+#include "engine/task/Task.h"
+#include "services/remoteconfig/IRemoteConfigService.h"
+#include "services/remoteconfig/WebRemoteConfigSettings.h"
+
+namespace plenora {
+
+class WebRemoteConfigService final : public IRemoteConfigService {
+ public:
+  WebRemoteConfigService(std::string url, WebRemoteConfigSettings settings);
+  // Ends its downloads and schedule: a reply that comes later touches nothing.
+  ~WebRemoteConfigService() override;
+  WebRemoteConfigService(const WebRemoteConfigService&) = delete;
+  WebRemoteConfigService& operator=(const WebRemoteConfigService&) = delete;
+
+  // Loads the cache (an unreadable one is kept beside as FileName() + ".corrupt" and the source
+  // starts empty), then starts one download or the periodic schedule without waiting for it.
+  // Without an address nothing is downloaded.
+  void Initialize();
+
+  // The stored value when it converts; otherwise the key's default, which is then stored for good.
+  bool TryGetValue(const std::string& key, const RemoteValueTarget& target) override;
+  using IRemoteConfigService::TryGetValue;
+
+  // One download; merged and saved when it brings a JSON object, otherwise nothing changes.
+  engine::Task<void> RequestRemoteData();
+  // Adds new keys and replaces stored ones (except LockOnFirstCall keys), publishing
+  // RemoteConfigValueUpdatedEvent for each; keys missing from `data` stay.
+  void MergeData(const nlohmann::ordered_json& data);
+
+  const WebRemoteConfigSettings& Settings() const { return settings_; }
+  const std::string& URL() const { return url_; }
+  const std::string& Name() const { return settings_.name; }
+  std::string FileName() const { return "wrc-" + settings_.name; }
+  std::filesystem::path FilePath() const;
+  const nlohmann::ordered_json& Data() const { return jsonData_; }
+
+ private:
+  void Load();
+  void Save() const;
+  engine::Task<void> ScheduleUpdates();
+  void Log(const std::string& line) const;
+
+  std::string url_;
+  WebRemoteConfigSettings settings_;
+  nlohmann::ordered_json jsonData_;  // null until loaded
+  engine::CancellationTokenSource life_;
+};
+
+}  // namespace plenora

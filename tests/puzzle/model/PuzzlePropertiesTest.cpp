@@ -1,0 +1,116 @@
+// Random play on generated pictures: the spatial index must answer exactly as the plain scan,
+// and the kept tallies exactly as counting from scratch.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "PuzzleFixtures.h"
+#include "puzzle/model/preset/PuzzlePresetGenerator.h"
+
+using namespace plenora;
+using namespace plenora::testing;
+
+namespace {
+
+// Everything the puzzle keeps up to date, recounted the slow way.
+void ExpectTalliesMatch(Puzzle& puzzle) {
+  bool segmentComplete = true;
+  std::vector<PuzzleVertex*> selectable;
+  for (auto& v : puzzle.Vertices()) {
+    int incorrect = 0;
+    for (int n : v.ActiveConnections()) incorrect += v.ContainsRequiredAvailableConnection(n) ? 0 : 1;
+    ASSERT_EQ(v.IncorrectConnectionsCount(), incorrect) << "vertex " << v.Index();
+    ASSERT_EQ(v.CurrentConnectionsLeft(),
+              v.PresetVertex().GetRequiredConnectionsCount(v.CurrentSegmentIndex()) - static_cast<int>(v.ActiveConnections().size()));
+    if (v.IsAvailable() && !v.IsCurrentComplete()) segmentComplete = false;
+    if (v.IsAvailable() && v.CurrentConnectionsLeft() > 0) selectable.push_back(&v);
+  }
+  ASSERT_EQ(puzzle.IsSegmentComplete(), segmentComplete);
+  ASSERT_EQ(puzzle.GetAvailableVertices(), selectable);
+  // No triangle is left that a plain walk over all triangles would fill.
+  for (auto& t : puzzle.Triangles()) {
+    if (t.IsCompleted()) continue;
+    auto& a = puzzle.Vertices()[static_cast<std::size_t>(t.A())];
+    auto& b = puzzle.Vertices()[static_cast<std::size_t>(t.B())];
+    auto& c = puzzle.Vertices()[static_cast<std::size_t>(t.C())];
+    ASSERT_FALSE(a.ContainsRequiredAvailableAndActiveConnection(b) && b.ContainsRequiredAvailableAndActiveConnection(c) &&
+                 c.ContainsRequiredAvailableAndActiveConnection(a))
+        << "triangle " << t.Index();
+  }
+}
+
+// The dead-end answer against the plain rule: no two selectable vertices can be joined.
+void ExpectDeadLockMatchesEveryPair(Puzzle& puzzle) {
+  const auto selectable = puzzle.GetAvailableVertices();
+  bool blocked = !selectable.empty();
+  for (std::size_t i = 0; i < selectable.size() && blocked; ++i) {
+    for (std::size_t j = i + 1; j < selectable.size() && blocked; ++j) {
+      blocked = puzzle.IsIntersectingExistingByScan(PuzzleConnection(selectable[i]->Index(), selectable[j]->Index()));
+    }
+  }
+  ASSERT_EQ(puzzle.IsDeadLocked(), blocked);
+}
+
+struct Shape {
+  float jitter;  // 0 puts many vertices on common lines: touches, collinear overlaps, lines through vertices
+  int triangles;
+};
+
+class RandomPlay : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(RandomPlay, IndexAgreesWithScanAndTalliesWithRecount) {
+  int crossings = 0, free = 0;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    const auto preset = PuzzlePresetGenerator::Generate(
+        {.triangles = GetParam().triangles, .segments = 3, .jitter = GetParam().jitter, .seed = seed});
+    RecordingServices services;
+    services.fastUndo = seed % 2 == 0;
+    Puzzle puzzle(preset, "random", &services);
+    puzzle.Initialize();
+    std::mt19937 random(seed);
+    const int count = static_cast<int>(puzzle.Vertices().size());
+    std::uniform_int_distribution<int> anyVertex(0, count - 1), near(-12, 12), action(0, 99);
+    for (int step = 0; step < 600 && !puzzle.IsComplete(); ++step) {
+      const int a = anyVertex(random);
+      const int b = action(random) < 70 ? std::clamp(a + near(random), 0, count - 1) : anyVertex(random);
+      for (const PuzzleConnection line : {PuzzleConnection(a, b), PuzzleConnection(b, a)}) {
+        const bool byIndex = puzzle.IsIntersectingExisting(line);
+        ASSERT_EQ(byIndex, puzzle.IsIntersectingExistingByScan(line)) << "seed " << seed << " line " << a << "-" << b;
+        (byIndex ? crossings : free) += 1;
+      }
+      const int roll = action(random);
+      if (roll < 80) puzzle.TryAddConnection(a, b, true, true);
+      else if (roll < 88) puzzle.TryUndo();
+      else if (roll < 95) puzzle.RemoveActiveConnections(puzzle.Vertices()[static_cast<std::size_t>(a)]);
+      else puzzle.TryUseHint();
+      ExpectTalliesMatch(puzzle);
+      if (step % 40 == 0) ExpectDeadLockMatchesEveryPair(puzzle);
+    }
+  }
+  EXPECT_GT(crossings, 1000);
+  EXPECT_GT(free, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, RandomPlay, ::testing::Values(Shape{0.0f, 120}, Shape{0.3f, 300}));
+
+TEST(PuzzleSolve, EveryRequiredLineInVertexOrderCompletesThePicture) {
+  const auto preset = PuzzlePresetGenerator::Generate({.triangles = 3000, .segments = 5, .jitter = 0.3f, .seed = 4});
+  RecordingServices services;
+  Puzzle puzzle(preset, "solve", &services);
+  puzzle.Initialize();
+  for (int s = 0; s < puzzle.SegmentsCount(); ++s) {
+    ASSERT_EQ(puzzle.CurrentSegmentIndex(), s);
+    for (auto& v : puzzle.Vertices()) {
+      if (s >= static_cast<int>(v.RequiredConnections().size())) continue;
+      for (int n : v.RequiredConnections()[static_cast<std::size_t>(s)]) puzzle.TryAddConnection(v.Index(), n, true, true);
+    }
+  }
+  EXPECT_EQ(puzzle.TrianglesLeftToComplete(), 0);
+  EXPECT_TRUE(puzzle.ActiveConnections().empty());
+  EXPECT_EQ(services.Only("triangle").size(), 3000u);
+  EXPECT_EQ(services.Only("segment complete").size(), 5u);
+  EXPECT_EQ(services.Only("puzzle complete").size(), 1u);
+  EXPECT_TRUE(services.Only("incorrect triangle").empty());
+}
+
+}  // namespace

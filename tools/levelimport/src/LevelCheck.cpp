@@ -1,0 +1,128 @@
+#include "LevelCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "LevelFiles.h"
+#include "PresetBuilder.h"
+#include "puzzle/model/Puzzle.h"
+#include "puzzle/model/preset/PuzzlePresetReader.h"
+#include "puzzle/model/preset/PuzzlePresetValidator.h"
+
+namespace plenora::levelimport {
+
+namespace {
+
+std::string Line(int a, int b) { return std::to_string(a) + "-" + std::to_string(b); }
+
+// Why the puzzle refused a required line.
+std::string Refusal(const Puzzle& puzzle, const PuzzleVertex& a, const PuzzleVertex& b) {
+  if (!a.CanAddConnection(b) || !b.CanAddConnection(a)) {
+    const PuzzleVertex& full = a.CanAddConnection(b) ? b : a;
+    return "vertex " + std::to_string(full.Index()) + " has no line left for it";
+  }
+  const PuzzleConnection line(a.Index(), b.Index());
+  for (const auto* drawn : {&puzzle.ActiveConnections(), &puzzle.CompleteConnections()}) {
+    for (const PuzzleConnection& other : *drawn) {
+      if (puzzle.AreConnectionsIntersecting(line, PuzzleConnection(other.IndexA(), other.IndexB()))) {
+        return "it crosses or touches the drawn line " + Line(other.IndexA(), other.IndexB());
+      }
+    }
+  }
+  return "the puzzle refused it";
+}
+
+// The required lines of each segment, each once (from its lower end).
+std::vector<std::vector<std::pair<int, int>>> LinesBySegment(const PuzzlePreset& preset) {
+  std::vector<std::vector<std::pair<int, int>>> lines(static_cast<size_t>(preset.SegmentsCount()));
+  for (const PuzzlePresetVertex& vertex : preset.vertices) {
+    for (size_t s = 0; s < vertex.requiredConnections.size() && s < lines.size(); ++s) {
+      for (int other : vertex.requiredConnections[s]) {
+        if (other > vertex.index) lines[s].emplace_back(vertex.index, other);
+      }
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+CheckReport CheckPreset(const PuzzlePreset& preset) {
+  CheckReport report;
+  report.triangles = static_cast<int>(preset.triangles.size());
+  report.segments = preset.SegmentsCount();
+  if (auto problem = PuzzlePresetValidator::Validate(preset)) {
+    report.reason = *problem;
+    return report;
+  }
+  const VertexPair closest = ClosestVertices(preset);
+  // Markers that overlap at the largest zoom cannot be told apart by a finger.
+  const double onScreen = closest.distance * kBoardHalfSize * preset.maxZoom;
+  if (closest.a >= 0 && onScreen < 2 * kMarkerRadius) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "vertices %d and %d are %.1f canvas units apart at full zoom (maxZoom %.2f): "
+                  "their markers overlap (they need %.0f)",
+                  closest.a, closest.b, onScreen, preset.maxZoom, 2 * kMarkerRadius);
+    report.reason = text;
+    return report;
+  }
+  Puzzle puzzle(preset, "levelimport-check");
+  puzzle.Initialize();
+  const auto lines = LinesBySegment(preset);
+  int drawnUpTo = 0;  // segments whose lines have all been drawn
+  int lastOpened = puzzle.CurrentSegmentIndex();
+  while (!puzzle.IsComplete()) {
+    const int segment = puzzle.CurrentSegmentIndex();
+    lastOpened = std::max(lastOpened, segment);
+    for (; drawnUpTo <= segment && !puzzle.IsComplete(); ++drawnUpTo) {
+      for (const auto& [a, b] : lines[static_cast<size_t>(drawnUpTo)]) {
+        if (puzzle.IsComplete()) break;
+        if (puzzle.IsConnectionExists(a, b)) continue;  // drawn by the game itself
+        PuzzleVertex& first = puzzle.Vertices()[static_cast<size_t>(a)];
+        PuzzleVertex& second = puzzle.Vertices()[static_cast<size_t>(b)];
+        if (!puzzle.TryAddConnection(first, second, true, true)) {
+          report.reason = "segment " + std::to_string(puzzle.CurrentSegmentIndex()) + ": the required line " +
+                          Line(a, b) + " is refused: " + Refusal(puzzle, first, second);
+          return report;
+        }
+      }
+    }
+    if (puzzle.CurrentSegmentIndex() == segment && !puzzle.IsComplete()) {
+      report.reason = "segment " + std::to_string(segment) +
+                      " has every required line drawn but does not complete (" +
+                      std::to_string(puzzle.TrianglesLeftToComplete()) + " triangles left)";
+      return report;
+    }
+  }
+  lastOpened = std::max(lastOpened, puzzle.CurrentSegmentIndex());
+  for (const PuzzleTriangle& triangle : puzzle.Triangles()) {
+    if (!triangle.IsCompleted()) {
+      report.reason = "the picture completes with triangle " + std::to_string(triangle.Index()) + " unfilled";
+      return report;
+    }
+  }
+  if (lastOpened < preset.SegmentsCount() - 1) {
+    report.reason = "the picture completes in segment " + std::to_string(lastOpened) + " of " +
+                    std::to_string(preset.SegmentsCount()) + ": later segments never open";
+    return report;
+  }
+  report.passed = true;
+  return report;
+}
+
+CheckReport CheckPresetFile(const std::string& path) {
+  CheckReport report;
+  std::string text;
+  if (!ReadTextFile(path, text, report.reason)) return report;
+  PuzzlePresetReadResult read = PuzzlePresetReader::TryRead(text);
+  if (!read.preset) {
+    report.reason = read.error;
+    return report;
+  }
+  return CheckPreset(*read.preset);
+}
+
+}  // namespace plenora::levelimport

@@ -1,0 +1,26 @@
+#pragma once
+// The three files of a level: the preset, the level record and the icon.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "IconRenderer.h"
+#include "puzzle/content/LevelPreset.h"
+#include "puzzle/model/preset/PuzzlePreset.h"
+
+namespace plenora::levelimport {
+
+// The level record with the field names the game's reader expects.
+nlohmann::json LevelPresetJson(const LevelPreset& level);
+
+// The preset's triangles as the icon draws them.
+std::vector<IconTriangle> IconTrianglesOf(const PuzzlePreset& preset);
+
+// Writes `text` to `path`, creating missing folders. Answers false and fills `error` on failure.
+bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+// Creates the folders `path` needs.
+bool PrepareFolder(const std::string& path, std::string& error);
+
+}  // namespace plenora::levelimport
