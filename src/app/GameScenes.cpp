@@ -2,11 +2,49 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/log/Log.h"
+#include "frame/director/Director.h"
+#include "frame/playgrounds/PlaygroundsManager.h"
+#include "frame/startup/AppLoader.h"
+#include "puzzle/content/ContentManager.h"
+#include "puzzle/controller/PuzzleAutoPlayer.h"
+#include "scenes/essentials/EssentialObjects.h"
+#include "scenes/gameplay/GameplayScene.h"
 #include "scenes/loading/LoadingScene.h"
+#include "scenes/ui/UITemplates.h"
+#include "services/remoteconfig/RemoteConfigInitializers.h"
+#include "services/remoteconfig/WebRemoteConfigInitializer.h"
 
 namespace plenora {
+namespace {
+// --level ID: the start sequence enters that level instead of the first playground.
+void EnterLevel(const std::string& id, std::function<void(bool)> onEntered) {
+  auto* content = Director::Content();
+  if (LevelConfig* config = content ? content->GetLevelConfig(id) : nullptr) {
+    Director::Playgrounds()->EnterGameplay(*config, std::move(onEntered));
+    return;
+  }
+  if (const LevelPreset* preset = content ? content->GetLevelPreset(id) : nullptr) {
+    Director::Playgrounds()->EnterGameplay(*preset, LevelType::Default, std::move(onEntered));
+    return;
+  }
+  engine::Log::Error("--level: the build has no level '" + id + "'");
+  onEntered(false);
+}
+}  // namespace
 
-void GameScenes::RegisterAll(const Options&) { LoadingScene::Register(); }
+void GameScenes::RegisterAll(const Options& options) {
+  RegisterRemoteConfigInitializers();
+  if (!options.remoteConfigUrl.empty()) WebRemoteConfigInitializer::OverrideBaseAddress(options.remoteConfigUrl);
+  PuzzleAutoPlayer::playEveryLevel = options.autoplay;
+
+  ui_templates::RegisterUITemplates();
+  EssentialObjects::Register();
+  GameplayScene::Register();
+  LoadingScene::Register([level = options.level](AppLoader& loader) {
+    if (!level.empty())
+      loader.SetFirstPlayground([level](std::function<void(bool)> onEntered) { EnterLevel(level, std::move(onEntered)); });
+  });
+}
 
 engine::Task<void> GameScenes::OpenFirstScene() {
   auto scene = co_await engine::Scenes::LoadSceneAsync(std::string(LoadingScene::kAddress), true);

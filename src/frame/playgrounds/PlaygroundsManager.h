@@ -8,6 +8,10 @@
 
 namespace plenora {
 
+struct LevelConfig;
+struct LevelPreset;
+enum class LevelType;
+
 class PlaygroundsManager {
  public:
   using Callback = Playground::Callback;
@@ -22,6 +26,12 @@ class PlaygroundsManager {
   }
 
   void EnterPlayground(std::shared_ptr<Playground> playground, Callback onEntered);
+  // The level map's scene. Until the map's own playground exists this is a plain playground
+  // of the "Collection" scene, so an entry fails cleanly while that scene is missing.
+  void EnterCollection(Callback onEntered);
+  // Takes the tutorial version of the level while the tutorial controller offers one.
+  void EnterGameplay(const LevelConfig& config, Callback onEntered);
+  void EnterGameplay(const LevelPreset& preset, LevelType levelType, Callback onEntered);
 
  private:
   std::shared_ptr<const PlaygroundsSettings> settings_;

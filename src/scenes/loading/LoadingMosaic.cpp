@@ -21,10 +21,11 @@ float EaseOutBack(float t) {
 
 void LoadingMosaic::Update(float deltaTime) {
   time_ += deltaTime;
-  const float fillEnd = kStep * (kTriangles - 1) + kPop;
-  if (!announced_ && time_ >= fillEnd) {
+  // The inner ring is enough of a greeting: start loading while the outer one fills.
+  const float innerRingEnd = kStep * 5 + kPop;
+  if (!announced_ && time_ >= innerRingEnd) {
     announced_ = true;
-    if (onFirstFill_) onFirstFill_();
+    if (onReady_) onReady_();
   }
   if (time_ >= CycleLength()) time_ = std::fmod(time_, CycleLength());
   SetVerticesDirty();

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen's emblem: a hexagon of coloured triangles that fill one after another, the
-// way a picture fills in play, then fade and start again. The end of the first fill is the
-// moment the start sequence may begin (the emblem has been seen once).
+// way a picture fills in play, then fade and start again. Once the inner ring has filled the
+// first time, the start sequence may begin (the emblem has been seen).
 #include <functional>
 
 #include "engine/ui/MeshElement.h"
@@ -16,7 +16,7 @@ class LoadingMosaic : public engine::MeshElement {
   static constexpr float kHold = 0.5f;        // the full picture stays this long
   static constexpr float kFade = 0.35f;
 
-  void SetOnFirstFill(std::function<void()> onFirstFill) { onFirstFill_ = std::move(onFirstFill); }
+  void SetOnReady(std::function<void()> onReady) { onReady_ = std::move(onReady); }
   float CycleLength() const { return kStep * (kTriangles - 1) + kPop + kHold + kFade; }
 
  protected:
@@ -26,7 +26,7 @@ class LoadingMosaic : public engine::MeshElement {
  private:
   float time_ = 0;
   bool announced_ = false;
-  std::function<void()> onFirstFill_;
+  std::function<void()> onReady_;
 };
 
 }  // namespace plenora

@@ -44,7 +44,8 @@ bool IsChannel(const char* name) { return ChannelSdk::ChannelName() == name; }
 
 void KivAdsManager::Awake() {
   instance = this;
-  engine::Scenes::KeepAcrossLoads(GetNode()->Root());
+  auto* engine = engine::Engine::Current();
+  if (engine && !GetNode()->IsChildOf(engine->KeptRoot())) engine::Scenes::KeepAcrossLoads(GetNode()->Root());
 }
 
 void KivAdsManager::Start() {

@@ -1,0 +1,85 @@
+#include "puzzle/controller/PuzzleAutoPlayer.h"
+
+#include "board/elements/PuzzleVertexView.h"
+#include "board/input/PuzzleInput.h"
+#include "engine/task/Awaitables.h"
+#include "engine/task/OperationCanceled.h"
+#include "frame/director/Director.h"
+#include "frame/services/IServiceContainer.h"
+#include "puzzle/controller/PuzzleController.h"
+#include "puzzle/model/PuzzleVertex.h"
+
+namespace plenora {
+
+namespace {
+template <class T>
+T* Service() {
+  auto* container = Director::Container();
+  return container ? container->GetService<T>() : nullptr;
+}
+}  // namespace
+
+engine::Task<void> PuzzleAutoPlayer::Activate(engine::CancellationToken lifetime) {
+  Deactivate();
+  source = std::make_unique<engine::CancellationTokenSource>(
+      lifetime.CanBeCanceled() ? engine::CancellationTokenSource::CreateLinked({lifetime})
+                               : engine::CancellationTokenSource());
+  active = true;
+  const engine::CancellationToken token = source->Token();
+  try {
+    co_await StartWalkthrough(token);
+  } catch (const engine::OperationCanceled&) {
+  }
+  active = false;
+}
+
+void PuzzleAutoPlayer::Deactivate() {
+  if (source) source->Cancel();
+  source.reset();
+  active = false;
+}
+
+engine::Task<void> PuzzleAutoPlayer::StartWalkthrough(engine::CancellationToken token) {
+  if (auto* puzzle = Service<PuzzleController>()) co_await puzzle->WaitAnimationCompletion();
+  PuzzleInput* input = Service<PuzzleInput>();
+  if (input) input->RequestBlock();
+  // Whatever ends the walk, the player gets the board back.
+  struct Unblock {
+    PuzzleInput* input;
+    ~Unblock() {
+      if (input && Service<PuzzleInput>() == input) input->RequestUnblock();
+    }
+  } unblock{input};
+
+  PuzzleController* puzzle = Service<PuzzleController>();
+  PuzzleVertexView* v = puzzle ? puzzle->GetAvailableVertex() : nullptr;
+  while (v && !token.IsCancellationRequested()) {
+    PuzzleVertex* vertex = v->Data();
+    if (!vertex) break;
+    bool added = false;
+    const auto required = vertex->RequiredConnections();  // a copy: lines change the puzzle
+    for (const auto& segment : required) {
+      for (int n : segment.list) {
+        if (token.IsCancellationRequested()) break;
+        if (!vertex->ContainsRequiredAvailableConnection(n)) continue;
+        if (puzzle->TryAddConnection(vertex->Index(), n)) {
+          added = true;
+          if (Delay > 0) co_await engine::Delay(Delay / 1000.0, engine::TimeKind::Unscaled, token);
+          puzzle = Service<PuzzleController>();
+          if (!puzzle) co_return;
+        }
+      }
+    }
+    if (token.IsCancellationRequested()) break;
+    co_await puzzle->WaitAnimationCompletion();
+    puzzle = Service<PuzzleController>();
+    if (!puzzle) co_return;
+    PuzzleVertexView* next = puzzle->GetAvailableVertex();
+    // A vertex that took no line would be chosen again for ever (a wrong line crosses all of
+    // its missing ones): the walk ends there.
+    if (!added && next == v) break;
+    v = next;
+  }
+}
+
+}  // namespace plenora

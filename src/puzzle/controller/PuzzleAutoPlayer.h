@@ -1,0 +1,31 @@
+#pragma once
+// Solves the current level line by line at a watchable pace, through the same operations a
+// player's gestures use, while the player's input is blocked.
+#include <memory>
+
+#include "engine/task/Cancellation.h"
+#include "engine/task/Task.h"
+
+namespace plenora {
+
+class PuzzleAutoPlayer {
+ public:
+  // Set by the app's --autoplay: every level entered plays itself.
+  inline static bool playEveryLevel = false;
+
+  int Delay = 100;  // milliseconds after each line
+
+  // Runs until the walkthrough ends; `lifetime` (the level's) stops it too.
+  engine::Task<void> Activate(engine::CancellationToken lifetime = {});
+  void Deactivate();
+  void Dispose() { source.reset(); }
+  bool IsActive() const { return active; }
+
+  engine::Task<void> StartWalkthrough(engine::CancellationToken token);
+
+ private:
+  std::unique_ptr<engine::CancellationTokenSource> source;
+  bool active = false;
+};
+
+}  // namespace plenora

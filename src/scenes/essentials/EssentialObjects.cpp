@@ -1,0 +1,26 @@
+#include "scenes/essentials/EssentialObjects.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Templates.h"
+#include "frame/startup/ApplicationStateTracker.h"
+#include "frame/startup/ExitDetector.h"
+#include "frame/ui/panels/ExitView.h"
+#include "scenes/ui/UITemplates.h"
+#include "services/audio/AudioMrg.h"
+#include "services/channel/KivAdsManager.h"
+
+namespace plenora::EssentialObjects {
+
+void Register() {
+  engine::Templates::Register(kAppServices, [](engine::Node& root) {
+    root.SetName("AppServices");
+    root.AddComponent<ApplicationStateTracker>();
+    root.AddComponent<KivAdsManager>();
+    root.AddComponent<AudioMrg>();
+    auto* detector = root.AddComponent<ExitDetector>();
+    if (auto* exitNode = engine::Templates::Instantiate(ui_templates::kExitView, &root))
+      detector->SetExitView(exitNode->GetComponentInChildren<ExitView>(true));
+  });
+}
+
+}  // namespace plenora::EssentialObjects
