@@ -2,6 +2,7 @@
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -16,25 +17,24 @@ std::array<int, 256> DecodeTable() {
   return table;
 }
 
+// Writes into a sized buffer: the save file goes through here on every change.
 std::string EncodeBase64(const std::string& bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  std::size_t i = 0;
+  std::string out((bytes.size() + 2) / 3 * 4, '=');
+  const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  std::size_t i = 0, o = 0;
   for (; i + 2 < bytes.size(); i += 3) {
-    const std::uint32_t n = static_cast<std::uint8_t>(bytes[i]) << 16 | static_cast<std::uint8_t>(bytes[i + 1]) << 8 |
-                            static_cast<std::uint8_t>(bytes[i + 2]);
-    out += kAlphabet[n >> 18 & 63];
-    out += kAlphabet[n >> 12 & 63];
-    out += kAlphabet[n >> 6 & 63];
-    out += kAlphabet[n & 63];
+    const std::uint32_t n = in[i] << 16 | in[i + 1] << 8 | in[i + 2];
+    out[o++] = kAlphabet[n >> 18 & 63];
+    out[o++] = kAlphabet[n >> 12 & 63];
+    out[o++] = kAlphabet[n >> 6 & 63];
+    out[o++] = kAlphabet[n & 63];
   }
   if (const std::size_t rest = bytes.size() - i; rest > 0) {
-    std::uint32_t n = static_cast<std::uint8_t>(bytes[i]) << 16;
-    if (rest == 2) n |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
-    out += kAlphabet[n >> 18 & 63];
-    out += kAlphabet[n >> 12 & 63];
-    out += rest == 2 ? kAlphabet[n >> 6 & 63] : '=';
-    out += '=';
+    std::uint32_t n = in[i] << 16;
+    if (rest == 2) n |= in[i + 1] << 8;
+    out[o++] = kAlphabet[n >> 18 & 63];
+    out[o++] = kAlphabet[n >> 12 & 63];
+    if (rest == 2) out[o] = kAlphabet[n >> 6 & 63];
   }
   return out;
 }
@@ -44,18 +44,22 @@ bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 std::string DecodeBase64(const std::string& text) {
   static const std::array<int, 256> table = DecodeTable();
   std::string clean;
-  clean.reserve(text.size());
-  for (char c : text)
-    if (!IsSpace(c)) clean += c;  // a trailing newline from a hand-edited file is harmless
-  if (clean.size() % 4 != 0) throw ObfuscationError("Base64 text has a length that is not a multiple of 4");
+  const bool hasSpace = std::any_of(text.begin(), text.end(), IsSpace);
+  if (hasSpace) {
+    clean.reserve(text.size());
+    for (char c : text)
+      if (!IsSpace(c)) clean += c;  // a trailing newline from a hand-edited file is harmless
+  }
+  const std::string& source = hasSpace ? clean : text;
+  if (source.size() % 4 != 0) throw ObfuscationError("Base64 text has a length that is not a multiple of 4");
   std::string bytes;
-  bytes.reserve(clean.size() / 4 * 3);
-  for (std::size_t i = 0; i < clean.size(); i += 4) {
-    const bool last = i + 4 == clean.size();
+  bytes.reserve(source.size() / 4 * 3);
+  for (std::size_t i = 0; i < source.size(); i += 4) {
+    const bool last = i + 4 == source.size();
     int v[4];
     int padding = 0;
     for (int k = 0; k < 4; ++k) {
-      const char c = clean[i + k];
+      const char c = source[i + k];
       if (c == '=' && last && k >= 2) {
         ++padding;
         v[k] = 0;
@@ -75,17 +79,22 @@ std::string DecodeBase64(const std::string& text) {
 
 std::string ObfuscationUtils::ObfuscateBase64(const std::string& data) {
   if (data.empty()) return data;
+  // Saves are almost all ASCII: each byte is then one UTF-16 unit with a zero high byte.
+  if (std::all_of(data.begin(), data.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; })) {
+    std::string bytes(data.size() * 2, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) bytes[2 * i] = data[i];
+    return EncodeBase64(bytes);
+  }
   std::u16string units;
   try {
     units = utf8::utf8to16(data);
   } catch (const utf8::exception& e) {
     throw ObfuscationError(std::string("text is not valid UTF-8: ") + e.what());
   }
-  std::string bytes;
-  bytes.reserve(units.size() * 2);
-  for (char16_t u : units) {
-    bytes += static_cast<char>(u & 0xFF);
-    bytes += static_cast<char>(u >> 8);
+  std::string bytes(units.size() * 2, '\0');
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    bytes[2 * i] = static_cast<char>(units[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<char>(units[i] >> 8);
   }
   return EncodeBase64(bytes);
 }
@@ -94,6 +103,14 @@ std::string ObfuscationUtils::DeobfuscateBase64(const std::string& text) {
   if (text.empty()) return text;
   const std::string bytes = DecodeBase64(text);
   if (bytes.size() % 2 != 0) throw ObfuscationError("decoded bytes are not UTF-16 (odd length)");
+  bool ascii = true;
+  for (std::size_t i = 0; i + 1 < bytes.size() && ascii; i += 2)
+    ascii = bytes[i + 1] == 0 && static_cast<std::uint8_t>(bytes[i]) < 0x80;
+  if (ascii) {
+    std::string text8(bytes.size() / 2, '\0');
+    for (std::size_t i = 0; i < text8.size(); ++i) text8[i] = bytes[2 * i];
+    return text8;
+  }
   std::u16string units(bytes.size() / 2, u'\0');
   for (std::size_t i = 0; i < units.size(); ++i)
     units[i] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
