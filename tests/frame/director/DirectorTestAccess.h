@@ -8,6 +8,7 @@ namespace plenora {
 
 struct DirectorTestAccess {
   static void SetContent(std::shared_ptr<ContentManager> content) { Director::content_ = std::move(content); }
+  static void SetTutorial(std::shared_ptr<TutorialController> tutorial) { Director::tutorial_ = std::move(tutorial); }
 };
 
 }  // namespace plenora
