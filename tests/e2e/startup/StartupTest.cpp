@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <sstream>
 
 #include "app/GameApp.h"
+#include "frame/host/IInitializer.h"
+#include "frame/host/InitializerRegistry.h"
 #include "frame/host/ObfuscationUtils.h"
 
 using namespace plenora;
@@ -17,9 +20,10 @@ namespace fs = std::filesystem;
 namespace {
 // Every run of the whole game gets a process of its own: the Director and the host are
 // process-wide, exactly as in the shipped game.
-int RunGame(Options options) {
+int RunGame(Options options, const std::function<void()>& inChild = {}) {
   const pid_t child = fork();
   if (child == 0) {
+    if (inChild) inChild();
     const int code = GameApp(std::move(options)).Run();
     std::fflush(nullptr);
     _exit(code);
@@ -110,4 +114,33 @@ TEST_F(Startup, AnUnknownLevelKeepsTheLoadingSceneAndTheSave) {
   ASSERT_EQ(RunGame(options), 0);
   EXPECT_NE(Read(folder / "log.txt").find("the build has no level 'no-such-level'"), std::string::npos);
   EXPECT_FALSE(Save()["isFirstLaunch"].get<bool>());
+}
+
+namespace {
+struct BrokenInitializer : ScriptableInitializer {
+  engine::Task<void> Initialize() override {
+    throw std::runtime_error("the publisher service did not answer");
+    co_return;
+  }
+};
+}  // namespace
+
+TEST_F(Startup, AFailingInitializerStopsTheSequenceAndTheLoadingSceneSaysSo) {
+  const fs::path assets = folder / "assets";
+  fs::copy(options.assetsDir, assets, fs::copy_options::recursive);
+  std::ofstream(assets / "settings" / "AppHostSettings.json", std::ios::trunc)
+      << R"({"debugLoggingMask": 0, "initializers": [{"type": "BrokenInitializer"}]})";
+  options.assetsDir = assets.string();
+  options.frames = 120;
+  options.screenshot = (folder / "shot.png").string();
+  ASSERT_EQ(RunGame(options, [] {
+              InitializerRegistry::Register("BrokenInitializer",
+                                            [](const nlohmann::json&) { return std::make_shared<BrokenInitializer>(); });
+            }),
+            0);
+  const std::string log = Read(folder / "log.txt");
+  EXPECT_NE(log.find("The game could not start: the publisher service did not answer"), std::string::npos) << log;
+  EXPECT_EQ(log.find("111111"), std::string::npos);
+  EXPECT_EQ(log.find("EnterPlayground"), std::string::npos);
+  EXPECT_TRUE(fs::exists(folder / "data" / "GameData"));  // the save read at configuration is untouched
 }
