@@ -88,8 +88,13 @@ void AppLoader::LoadInitialPlayground() {
     if (GetNode()->IsChildOf(scene.Root())) loadingScene = scene;
   Director::Sounds()->PlayMusic("background_music");
 
-  auto onEntered = [loadingScene](bool success) {
-    if (success) engine::FireAndForget(engine::Scenes::UnloadSceneAsync(loadingScene), "unload the loading scene");
+  // On failure the loading scene stays, and says so rather than animating forever.
+  auto onEntered = [loadingScene, self = engine::Handle<AppLoader>(this)](bool success) {
+    if (success) {
+      engine::FireAndForget(engine::Scenes::UnloadSceneAsync(loadingScene), "unload the loading scene");
+    } else if (auto* loader = self.Get()) {
+      loader->ShowFailure("the first screen of the game could not open");
+    }
   };
   if (firstPlayground_) {
     firstPlayground_(onEntered);

@@ -112,7 +112,9 @@ TEST_F(Startup, AnUnknownLevelKeepsTheLoadingSceneAndTheSave) {
   options.frames = 120;
   options.level = "no-such-level";
   ASSERT_EQ(RunGame(options), 0);
-  EXPECT_NE(Read(folder / "log.txt").find("the build has no level 'no-such-level'"), std::string::npos);
+  const std::string log = Read(folder / "log.txt");
+  EXPECT_NE(log.find("the build has no level 'no-such-level'"), std::string::npos);
+  EXPECT_NE(log.find("The game could not start: the first screen of the game could not open"), std::string::npos);
   EXPECT_FALSE(Save()["isFirstLaunch"].get<bool>());
 }
 
