@@ -9,6 +9,7 @@
 #include "frame/events/EventBus.h"
 #include "progress/Inventory.h"
 #include "services/styles/StylesManager.h"
+#include "support/TempDataFolder.h"
 
 using namespace plenora;
 
@@ -17,22 +18,17 @@ namespace {
 class DirectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plenora-director-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    engine::DataFolder::Use(folder_);
     Director::Destroy();
   }
   void TearDown() override {
     Director::Destroy();
-    engine::DataFolder::Use({});
-    std::filesystem::remove_all(folder_);
   }
   static bool AllSlotsEmpty() {
     return !Director::EventBus() && !Director::Container() && !Director::GlobalSettings() && !Director::Playgrounds() &&
            !Director::Content() && !Director::Sounds() && !Director::Styles() && !Director::UI() &&
            !Director::Inventory() && !Director::Tutorial() && !Director::Notifications() && !Director::DeviceInfo();
   }
-  std::filesystem::path folder_;
+  plenora::testing::TempDataFolder folder_{"plenora-director"};
 };
 
 TEST_F(DirectorTest, ConfigureFillsTheFirstPhaseSlotsAndDestroyEmptiesAll) {

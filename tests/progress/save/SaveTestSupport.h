@@ -12,21 +12,17 @@
 #include "frame/director/Director.h"
 #include "frame/host/ObfuscationUtils.h"
 #include "progress/Inventory.h"
+#include "support/TempDataFolder.h"
 
 namespace plenora::testing {
 
 class DataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plenora-save-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    engine::DataFolder::Use(folder_);
     Director::Destroy();
   }
   void TearDown() override {
     Director::Destroy();
-    engine::DataFolder::Use({});
-    std::filesystem::remove_all(folder_);
   }
 
   std::filesystem::path File(const std::string& name) const { return folder_ / name; }
@@ -40,7 +36,7 @@ class DataFolderTest : public ::testing::Test {
   // The JSON text of the save file on disk.
   std::string SavedJson() const { return ObfuscationUtils::DeobfuscateBase64(Read(Inventory::DataPath())); }
 
-  std::filesystem::path folder_;
+  TempDataFolder folder_{"plenora-save"};
 };
 
 }  // namespace plenora::testing

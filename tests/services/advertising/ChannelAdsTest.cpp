@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDataFolder.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,9 +20,6 @@ namespace {
 class ChannelAds : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("plenora-channel-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    engine::DataFolder::Use(folder);
     store = std::make_shared<engine::MemoryKeyValueStore>();
     engine::Platform::UseStore(store);
     KivAdsManager::isAdsOffDebug = false;
@@ -28,8 +27,6 @@ class ChannelAds : public ::testing::Test {
   void TearDown() override {
     ChannelSdk::UseSettings({});
     engine::Platform::Reset();
-    engine::DataFolder::Use({});
-    std::filesystem::remove_all(folder);
   }
   static void UseChannel(const std::string& name, std::set<std::string> ready = {}, int resultCode = 0) {
     ChannelSettings s;
@@ -42,7 +39,7 @@ class ChannelAds : public ::testing::Test {
     std::ifstream in(folder / "analytics.jsonl");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  std::filesystem::path folder;
+  plenora::testing::TempDataFolder folder{"plenora-channel"};
   std::shared_ptr<engine::MemoryKeyValueStore> store;
 };
 }  // namespace

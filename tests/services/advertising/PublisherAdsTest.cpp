@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDataFolder.h"
+
 #include <filesystem>
 
 #include "engine/platform/storage/DataFolder.h"
@@ -18,17 +20,12 @@ namespace {
 class PublisherAds : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("plenora-pellux-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    engine::DataFolder::Use(folder);
     Director::Configure(GlobalSettings{});
     DirectorTestAccess::SetTutorial(std::make_shared<TutorialController>());
   }
   void TearDown() override {
     PelluxAds::UseSettings({});
     Director::Destroy();
-    engine::DataFolder::Use({});
-    std::filesystem::remove_all(folder);
   }
   static void FinishMainTutorial() {
     Director::Inventory()->CompleteTutorial(TutorialKeys::Tutorials::Onboarding);
@@ -40,7 +37,7 @@ class PublisherAds : public ::testing::Test {
     s.isRewardedVideoWatchedToEnd = watched;
     return s;
   }
-  std::filesystem::path folder;
+  plenora::testing::TempDataFolder folder{"plenora-pellux"};
 };
 }  // namespace
 

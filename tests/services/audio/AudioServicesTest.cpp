@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDataFolder.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -21,9 +23,6 @@ namespace {
 class AudioServices : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("plenora-audio-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    engine::DataFolder::Use(folder);
     audio = std::make_shared<engine::RecordingAudio>();
     haptics = std::make_shared<engine::RecordingHaptics>();
     engine::Platform::UseAudio(audio);
@@ -41,10 +40,8 @@ class AudioServices : public ::testing::Test {
   void TearDown() override {
     Director::Destroy();
     engine::Platform::Reset();
-    engine::DataFolder::Use({});
-    std::filesystem::remove_all(folder);
   }
-  std::filesystem::path folder;
+  plenora::testing::TempDataFolder folder{"plenora-audio"};
   std::shared_ptr<engine::RecordingAudio> audio;
   std::shared_ptr<engine::RecordingHaptics> haptics;
   std::shared_ptr<SoundsSettings> settings;
