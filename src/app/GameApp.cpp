@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/AutoPilot.h"
 #include "app/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scenes.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/assets/AssetLoader.h"
@@ -67,9 +69,14 @@ int GameApp::Run() {
     Engine engine;
     backend->Attach(engine);
     GameScenes::RegisterAll(options_);
+    if (options_.autoplay) {
+      auto* pilot = engine.KeptRoot()->CreateChild("AutoPilot")->AddComponent<AutoPilot>();
+      backend->SetInputFeed([pilot](InputState& state) { pilot->Feed(state); });
+    }
     FireAndForget(GameScenes::OpenFirstScene(), "open the loading scene");
     if (onStarted_) onStarted_(*backend, engine);
     backend->Run(engine, options_.frames);
+    backend->SetInputFeed({});  // the pilot goes with the engine
     if (!options_.screenshot.empty()) {
       if (backend->SaveScreenshot(options_.screenshot)) {
         Log::Info("screenshot: " + options_.screenshot);

@@ -20,6 +20,7 @@ void Backend::Attach(Engine& engine) {
     InputState& state = Input::Write();
     state.BeginFrame();
     PollInput(state, frames_ + 1);
+    if (inputFeed_) inputFeed_(state);
     UiEventSystem::Process(state);
   });
   engine.SetDrawHook([this] {

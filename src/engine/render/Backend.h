@@ -13,6 +13,7 @@
 //                                                   // Engine::RequestQuit
 //   backend.SaveScreenshot("last.png");             // the last frame as PNG
 // Headless runs script their input before or during the run: backend.Script().Tap(30, 0, {x, y}).
+#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -37,6 +38,9 @@ class Backend {
   // The engine's input hook polls this backend and routes pointers to the UI; its draw hook
   // clears to the background colour, draws every canvas and presents.
   void Attach(Engine& engine);
+  // A further input source (the autoplay pilot): writes into each frame's input after the
+  // device's own, before the UI sees it.
+  void SetInputFeed(std::function<void(InputState&)> feed) { inputFeed_ = std::move(feed); }
   // Steps until quit (window closed, Engine::RequestQuit) or `maxFrames` frames (0: no limit);
   // answers the number of frames stepped.
   int Run(Engine& engine, int maxFrames = 0);
@@ -57,6 +61,7 @@ class Backend {
   virtual void Present() = 0;
 
  private:
+  std::function<void(InputState&)> inputFeed_;
   Color background_{0.94f, 0.95f, 0.96f, 1.0f};  // the calm, soft default background
   int frames_ = 0;
   UiDrawStats stats_;

@@ -14,8 +14,8 @@ class Node;
 
 class Canvas : public Component {
  public:
-  int CameraDepth() const { return cameraDepth_; }
-  void SetCameraDepth(int depth) { cameraDepth_ = depth; }
+  float CameraDepth() const { return cameraDepth_; }
+  void SetCameraDepth(float depth) { cameraDepth_ = depth; }
   Vec2 ReferenceSize() const { return referenceSize_; }
   void SetReferenceSize(Vec2 size) { referenceSize_ = size; }
 
@@ -50,7 +50,7 @@ class Canvas : public Component {
   void LateUpdate(float) override { ApplyScreen(); }
 
  private:
-  int cameraDepth_ = 0;
+  float cameraDepth_ = 0.0f;
   Vec2 referenceSize_ = CanvasScaling::kReferenceSize;
   long long enableOrder_ = 0;
 };

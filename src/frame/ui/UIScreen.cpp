@@ -1,6 +1,5 @@
 #include "frame/ui/UIScreen.h"
 
-#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -22,14 +21,7 @@ void UIScreen::SetCameraDepth(float depth) {
   cameraDepth_ = depth;
   engine::Canvas* canvas = Camera();
   if (!canvas) return;
-  // Canvas depths are whole numbers, and canvases of equal depth draw in the order they were
-  // enabled. Stacks set depths bottom to top, so enabling the canvas anew here keeps the drawing
-  // order of 50, 50.1, 50.2 ... the order of the stack.
-  canvas->SetCameraDepth(static_cast<int>(std::floor(depth)));
-  if (canvas->IsActiveAndEnabled()) {
-    canvas->SetEnabled(false);
-    canvas->SetEnabled(true);
-  }
+  canvas->SetCameraDepth(depth);
 }
 
 void UIScreen::Initialize(IUIScreensController* controller) {

@@ -10,7 +10,7 @@ namespace plenora::popup_parts {
 
 using engine::Build;
 
-void Canvas(engine::Node& root, int depth) {
+void Canvas(engine::Node& root, float depth) {
   Build(root).With<engine::Canvas>([depth](engine::Canvas& c) { c.SetCameraDepth(depth); });
 }
 

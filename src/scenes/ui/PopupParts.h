@@ -16,7 +16,7 @@ class Text;
 namespace popup_parts {
 
 // A root canvas over the whole screen at `depth`.
-void Canvas(engine::Node& root, int depth);
+void Canvas(engine::Node& root, float depth);
 // A full-screen dim that also catches every touch meant for what is below.
 engine::Button* Backdrop(engine::Node& parent);
 engine::Node& Card(engine::Node& parent, engine::Vec2 size);

@@ -104,6 +104,8 @@ TEST_F(UIScreensTest, StackDepthsFollowPositionsAndLoadersDrawAboveScreens) {
     popups.back()->Show("screen " + std::to_string(i));
   }
   EXPECT_EQ(Depths(ui->Screens().Stack()), (std::vector<float>{50.0f, 50.1f, 50.2f}));
+  // The canvases carry the same depths, so the stack order is also the drawing order.
+  EXPECT_FLOAT_EQ(popups[2]->Camera()->CameraDepth(), 50.2f);
 
   UISpinner* spinner = ui->Loaders().CreateScreen<UISpinner>();
   ASSERT_NE(spinner, nullptr);
