@@ -1,6 +1,7 @@
 // Loading a level's picture as the gameplay scene does: from the assets folder through the
-// resources manager (read, parse, validate), and parsing alone from text already in memory.
-// Pictures: the largest shipped preset and a generated 20,000-triangle one.
+// resources manager (read, decode, validate), and decoding alone from bytes already in memory;
+// each from the JSON and from the compact file beside it. Pictures: the largest shipped preset
+// and a generated 20,000-triangle one.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "engine/platform/assets/AssetLoader.h"
 #include "engine/task/MainThread.h"
 #include "puzzle/content/PuzzleResourcesManager.h"
+#include "puzzle/model/preset/PuzzlePresetBinary.h"
 #include "puzzle/model/preset/PuzzlePresetGenerator.h"
 #include "puzzle/model/preset/PuzzlePresetReader.h"
 
@@ -18,10 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace plenora;
 
+// The picture in both forms, written to a folder of its own twice: "json/" holds preset.json
+// alone (the load reads the JSON), "both/" holds preset.bin beside it (the load reads that).
 struct Picture {
   fs::path root;
-  std::string address;
   std::string text;
+  std::vector<std::uint8_t> bytes;
 };
 
 std::string ReadFile(const fs::path& file) {
@@ -31,58 +35,74 @@ std::string ReadFile(const fs::path& file) {
   return text.str();
 }
 
+Picture Prepare(const std::string& name, std::string text) {
+  Picture p{fs::temp_directory_path() / ("plenora-bench-content-" + name), std::move(text), {}};
+  const auto preset = PuzzlePresetReader::TryRead(p.text);
+  if (preset.preset) p.bytes = PuzzlePresetBinary::Write(*preset.preset);
+  for (const char* form : {"json", "both"}) {
+    const fs::path folder = p.root / "levels" / form;
+    fs::create_directories(folder);
+    std::ofstream(folder / "preset.json", std::ios::binary) << p.text;
+  }
+  std::ofstream(p.root / "levels/both/preset.bin", std::ios::binary)
+      .write(reinterpret_cast<const char*>(p.bytes.data()), static_cast<std::streamsize>(p.bytes.size()));
+  return p;
+}
+
 const Picture& LargestShipped() {
   static const Picture picture = [] {
-    Picture p{fs::path(PLENORA_SOURCE_DIR) / "assets", "", ""};
-    std::uintmax_t largest = 0;
-    for (const auto& entry : fs::directory_iterator(p.root / "levels")) {
+    const fs::path levels = fs::path(PLENORA_SOURCE_DIR) / "assets" / "levels";
+    fs::path largest;
+    for (const auto& entry : fs::directory_iterator(levels)) {
       const fs::path file = entry.path() / "preset.json";
-      if (fs::exists(file) && fs::file_size(file) > largest) {
-        largest = fs::file_size(file);
-        p.address = "levels/" + entry.path().filename().string() + "/preset.json";
-      }
+      if (fs::exists(file) && (largest.empty() || fs::file_size(file) > fs::file_size(largest))) largest = file;
     }
-    p.text = ReadFile(p.root / p.address);
-    return p;
+    return Prepare("shipped", ReadFile(largest));
   }();
   return picture;
 }
 
 const Picture& Generated() {
   static const Picture picture = [] {
-    Picture p{fs::temp_directory_path() / "plenora-bench-content", "levels/generated/preset.json", ""};
     PuzzlePictureShape shape;
     shape.triangles = 20000;
     shape.segments = 20;
-    p.text = PuzzlePresetReader::Write(PuzzlePresetGenerator::Generate(shape));
-    fs::create_directories((p.root / p.address).parent_path());
-    std::ofstream(p.root / p.address, std::ios::binary) << p.text;
-    return p;
+    return Prepare("generated", PuzzlePresetReader::Write(PuzzlePresetGenerator::Generate(shape)));
   }();
   return picture;
 }
 
-void Report(benchmark::State& state, const Picture& picture, std::size_t triangles) {
+void Report(benchmark::State& state, std::size_t size, std::size_t triangles, const char* what) {
+  if (triangles == 0) state.SkipWithError(what);
   state.counters["triangles"] = static_cast<double>(triangles);
-  state.counters["kilobytes"] = static_cast<double>(picture.text.size()) / 1024.0;
+  state.counters["kilobytes"] = static_cast<double>(size) / 1024.0;
 }
 
-void ParsePicture(benchmark::State& state, const Picture& picture) {
+void DecodeJson(benchmark::State& state, const Picture& picture) {
   std::size_t triangles = 0;
   for (auto _ : state) {
-    auto preset = PuzzlePresetReader::Read(picture.text, picture.address);
+    auto preset = PuzzlePresetReader::Read(picture.text, "preset.json");
     triangles = preset ? preset->triangles.size() : 0;
     benchmark::DoNotOptimize(preset);
   }
-  if (triangles == 0) state.SkipWithError(("cannot read " + picture.address).c_str());
-  Report(state, picture, triangles);
+  Report(state, picture.text.size(), triangles, "cannot read the JSON");
 }
 
-void LoadAllResources(benchmark::State& state, const Picture& picture) {
+void DecodeBinary(benchmark::State& state, const Picture& picture) {
+  std::size_t triangles = 0;
+  for (auto _ : state) {
+    auto preset = PuzzlePresetBinary::Read(picture.bytes, "preset.bin");
+    triangles = preset ? preset->triangles.size() : 0;
+    benchmark::DoNotOptimize(preset);
+  }
+  Report(state, picture.bytes.size(), triangles, "cannot read the compact file");
+}
+
+void LoadAllResources(benchmark::State& state, const Picture& picture, const char* form) {
   engine::AssetLoader assets(picture.root);
   LevelPreset level;
   level.id = "bench";
-  level.puzzleReference = picture.address;
+  level.puzzleReference = "levels/" + std::string(form) + "/preset.json";
   std::size_t triangles = 0;
   for (auto _ : state) {
     PuzzleResourcesManager resources(assets);
@@ -90,18 +110,26 @@ void LoadAllResources(benchmark::State& state, const Picture& picture) {
     for (int frame = 0; frame < 1000 && !task.IsCompleted(); ++frame) engine::MainThread::RunPending();
     triangles = resources.Puzzle() ? resources.Puzzle()->triangles.size() : 0;
   }
-  if (triangles == 0) state.SkipWithError(("cannot load " + picture.address).c_str());
-  Report(state, picture, triangles);
+  const bool json = std::string(form) == "json";
+  Report(state, json ? picture.text.size() : picture.bytes.size(), triangles, "cannot load the picture");
 }
 
-void BM_ParseLargestShipped(benchmark::State& state) { ParsePicture(state, LargestShipped()); }
-void BM_ParseGenerated20k(benchmark::State& state) { ParsePicture(state, Generated()); }
-void BM_LoadLargestShipped(benchmark::State& state) { LoadAllResources(state, LargestShipped()); }
-void BM_LoadGenerated20k(benchmark::State& state) { LoadAllResources(state, Generated()); }
+void BM_DecodeLargestShippedJson(benchmark::State& state) { DecodeJson(state, LargestShipped()); }
+void BM_DecodeLargestShippedBinary(benchmark::State& state) { DecodeBinary(state, LargestShipped()); }
+void BM_DecodeGenerated20kJson(benchmark::State& state) { DecodeJson(state, Generated()); }
+void BM_DecodeGenerated20kBinary(benchmark::State& state) { DecodeBinary(state, Generated()); }
+void BM_LoadLargestShippedJson(benchmark::State& state) { LoadAllResources(state, LargestShipped(), "json"); }
+void BM_LoadLargestShippedBinary(benchmark::State& state) { LoadAllResources(state, LargestShipped(), "both"); }
+void BM_LoadGenerated20kJson(benchmark::State& state) { LoadAllResources(state, Generated(), "json"); }
+void BM_LoadGenerated20kBinary(benchmark::State& state) { LoadAllResources(state, Generated(), "both"); }
 
-BENCHMARK(BM_ParseLargestShipped)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseGenerated20k)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadLargestShipped)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadGenerated20k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeLargestShippedJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeLargestShippedBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeGenerated20kJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeGenerated20kBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLargestShippedJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLargestShippedBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGenerated20kJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGenerated20kBinary)->Unit(benchmark::kMillisecond);
 
 }  // namespace

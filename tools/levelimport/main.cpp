@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "LevelCheck.h"
+#include "LevelFiles.h"
 #include "LevelImport.h"
 #include "engine/log/Log.h"
+#include "puzzle/model/preset/PuzzlePresetBinary.h"
+#include "puzzle/model/preset/PuzzlePresetReader.h"
 
 using namespace plenora;
 using namespace plenora::levelimport;
@@ -27,9 +30,9 @@ constexpr const char* kFooter = R"(
 Making a level:
   plenora-levelimport assets/art/cat.svg --id cat --name "Cat" --triangles 600 \
       --out-dir assets/levels/cat
-  writes assets/levels/cat/preset.json, level.json and icon.png; the level record points at
-  "levels/cat/preset.json" and "levels/cat/icon.png". Add the level to the content settings and
-  the levels progression (docs/levels.md).
+  writes assets/levels/cat/preset.json (and preset.bin), level.json and icon.png; the level
+  record points at "levels/cat/preset.json" and "levels/cat/icon.png". Add the level to the
+  content settings and the levels progression (docs/levels.md).
 
 Tips for pictures:
   - Flat colours and clear shapes work best; gradients become bands of triangles.
@@ -44,12 +47,18 @@ Tips for pictures:
     picture comes out with an awkward vertex.
   - --triangles is met within a few percent; the summary line tells what came out.
 
+Compact files:
+  plenora-levelimport --write-binary assets/levels/*/preset.json
+  reads each preset and writes the compact preset.bin beside it, which the game reads first; the
+  JSON is left as it is. Every import writes both; run this after editing a preset.json by hand,
+  or --check reports the stale preset.bin.
+
 Checking levels:
   plenora-levelimport --check assets/levels/*/preset.json
   reads each preset as the game does, validates it, then solves it with the game's own rules:
   every required line drawn segment by segment must be accepted, every triangle must fill, every
-  segment must open and the picture must complete. Prints "ok" or the reason per file; exit
-  code 1 when any fails.
+  segment must open and the picture must complete; a preset.bin beside it must hold the same
+  picture. Prints "ok" or the reason per file; exit code 1 when any fails.
 
 Exit codes: 0 success, 1 a failed import or check, 2 bad options.)";
 
@@ -61,6 +70,28 @@ int RunCheck(const std::vector<std::string>& files) {
       std::printf("%s: ok (%d triangles, %d segments)\n", file.c_str(), report.triangles, report.segments);
     } else {
       std::printf("%s: FAILED: %s\n", file.c_str(), report.reason.c_str());
+      ++failed;
+    }
+  }
+  return failed == 0 ? 0 : 1;
+}
+
+int RunWriteBinary(const std::vector<std::string>& files) {
+  int failed = 0;
+  for (const std::string& file : files) {
+    std::string text;
+    std::string error;
+    PuzzlePresetReadResult read;
+    if (ReadTextFile(file, text, error)) {
+      read = PuzzlePresetReader::TryRead(text);
+      error = read.error;
+    }
+    const std::string binaryPath = PuzzlePresetBinary::PathBeside(file);
+    if (read.preset && binaryPath.empty()) error = "not a .json file";
+    if (read.preset && !binaryPath.empty() && WriteBinaryFile(*read.preset, binaryPath, error)) {
+      std::printf("%s: wrote %s\n", file.c_str(), binaryPath.c_str());
+    } else {
+      std::printf("%s: FAILED: %s\n", file.c_str(), error.c_str());
       ++failed;
     }
   }
@@ -82,6 +113,11 @@ int main(int argc, char** argv) {
   app.add_option("picture", options.source, "The illustration: .svg or .png");
   auto* check = app.add_option("--check", checkFiles, "Validate and solve these preset files instead of importing")
                     ->expected(1, -1);
+  std::vector<std::string> binaryFiles;
+  auto* binary = app.add_option("--write-binary", binaryFiles,
+                                "Write preset.bin beside each of these preset files instead of importing")
+                      ->expected(1, -1)
+                      ->excludes(check);
   app.add_option("--id", outputs.id, "Level id (also the default folder of the references)")
       ->check(CLI::Validator(
           [](const std::string& id) {
@@ -116,8 +152,8 @@ int main(int argc, char** argv) {
                  "Canvas units between neighbouring vertices at full zoom (markers have radius 30)")
       ->check(CLI::Range(30.0, 400.0))
       ->capture_default_str();
-  app.add_option("--out-dir", outDir, "Write preset.json, level.json and icon.png into this folder");
-  app.add_option("--preset", outputs.presetPath, "Write the PuzzlePreset here");
+  app.add_option("--out-dir", outDir, "Write preset.json (and preset.bin), level.json and icon.png into this folder");
+  app.add_option("--preset", outputs.presetPath, "Write the PuzzlePreset here (and preset.bin beside a .json)");
   app.add_option("--level", outputs.levelPath, "Write the LevelPreset here");
   app.add_option("--icon", outputs.iconPath, "Write the icon PNG here");
   app.add_option("--icon-size", outputs.iconSize, "Icon width and height in pixels")
@@ -139,12 +175,12 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetEchoToStderr(false);  // reasons are printed per file instead
 
-  if (check->count() > 0) {
+  if (check->count() > 0 || binary->count() > 0) {
     if (!options.source.empty()) {
-      std::cerr << "plenora-levelimport: --check takes preset files, not a picture\n";
+      std::cerr << "plenora-levelimport: --check and --write-binary take preset files, not a picture\n";
       return 2;
     }
-    return RunCheck(checkFiles);
+    return check->count() > 0 ? RunCheck(checkFiles) : RunWriteBinary(binaryFiles);
   }
   if (options.source.empty()) {
     std::cerr << "plenora-levelimport: give a picture to import, or --check FILE (--help for more)\n";

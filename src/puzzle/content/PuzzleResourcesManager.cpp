@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/assets/AssetLoader.h"
 #include "engine/task/TaskCompletionSource.h"
+#include "puzzle/model/preset/PuzzlePresetBinary.h"
 #include "puzzle/model/preset/PuzzlePresetReader.h"
 
 namespace plenora {
@@ -33,20 +34,47 @@ engine::Task<LoadStatus> PuzzleResourcesManager::LoadAllResources(const LevelPre
 
 engine::Task<LoadStatus> PuzzleResourcesManager::LoadPuzzle(const LevelPreset& levelPreset) {
   // A picture loaded before answers as it did then: a failed one never turns into success.
-  if (!puzzleHandle_.IsValid()) {
-    puzzleHandle_ = levelPreset.LoadPuzzle(assets_);
-    co_await WhenLoaded(puzzleHandle_);
-    if (puzzleHandle_.Status() == LoadStatus::Succeeded) {
-      puzzle_ = PuzzlePresetReader::Read(puzzleHandle_.Result(), puzzleHandle_.Address());
+  if (!pictureRead_) {
+    pictureRead_.emplace();
+    engine::TaskCompletionSource<void> read = *pictureRead_;
+    const std::string binary = PuzzlePresetBinary::PathBeside(levelPreset.PuzzleReference());
+    if (!binary.empty() && assets_.Exists(binary)) {
+      co_await ReadBinary(binary);
+    }
+    if (!puzzle_) {
+      co_await ReadJson(levelPreset);
     }
     if (!puzzle_) {
       engine::Log::Error("[Content] level '" + levelPreset.ID() + "': picture '" + levelPreset.PuzzleReference() +
                          "' cannot be played");
     }
-  } else if (!puzzleHandle_.IsDone()) {
-    co_await WhenLoaded(puzzleHandle_);
+    read.TrySetResult();
+  } else if (!pictureRead_->IsCompleted()) {
+    engine::Task<void> read = pictureRead_->GetTask();
+    co_await read;
   }
   co_return puzzle_ ? LoadStatus::Succeeded : LoadStatus::Failed;
+}
+
+engine::Task<void> PuzzleResourcesManager::ReadBinary(const std::string& address) {
+  binaryHandle_ = assets_.LoadBytesAsync(address);
+  co_await WhenLoaded(binaryHandle_);
+  if (binaryHandle_.Status() == LoadStatus::Succeeded) {
+    puzzle_ = PuzzlePresetBinary::Read(binaryHandle_.Result(), address);
+  }
+  if (puzzle_) co_return;
+  // The JSON beside it holds the same picture; the bad file's reason is logged already.
+  engine::Log::Warning("[Content] '" + address + "' is not usable; reading the JSON picture instead");
+  assets_.Release(binaryHandle_);
+  binaryHandle_ = {};
+}
+
+engine::Task<void> PuzzleResourcesManager::ReadJson(const LevelPreset& levelPreset) {
+  puzzleHandle_ = levelPreset.LoadPuzzle(assets_);
+  co_await WhenLoaded(puzzleHandle_);
+  if (puzzleHandle_.Status() == LoadStatus::Succeeded) {
+    puzzle_ = PuzzlePresetReader::Read(puzzleHandle_.Result(), puzzleHandle_.Address());
+  }
 }
 
 engine::Task<LoadStatus> PuzzleResourcesManager::LoadModel(const LevelPreset& levelPreset) {
@@ -61,11 +89,14 @@ const std::vector<std::uint8_t>* PuzzleResourcesManager::Model() const {
 }
 
 void PuzzleResourcesManager::Dispose() {
+  if (binaryHandle_.IsValid()) assets_.Release(binaryHandle_);
   if (puzzleHandle_.IsValid()) assets_.Release(puzzleHandle_);
   if (modelHandle_.IsValid()) assets_.Release(modelHandle_);
+  binaryHandle_ = {};
   puzzleHandle_ = {};
   modelHandle_ = {};
   puzzle_.reset();
+  pictureRead_.reset();
 }
 
 }  // namespace plenora

@@ -7,6 +7,8 @@
 #include "engine/platform/assets/AssetLoader.h"
 #include "engine/task/MainThread.h"
 #include "puzzle/content/PuzzleResourcesManager.h"
+#include "puzzle/model/preset/PuzzlePresetBinary.h"
+#include "puzzle/model/preset/PuzzlePresetGenerator.h"
 
 namespace plenora {
 namespace {
@@ -43,6 +45,9 @@ class PuzzleResourcesManagerTest : public ::testing::Test {
   }
   ~PuzzleResourcesManagerTest() override { fs::remove_all(root); }
 
+  void Write(const std::string& address, const std::vector<std::uint8_t>& content) {
+    Write(address, std::string(content.begin(), content.end()));
+  }
   void Write(const std::string& address, const std::string& content) {
     fs::create_directories((root / address).parent_path());
     std::ofstream(root / address, std::ios::binary) << content;
@@ -125,6 +130,90 @@ TEST_F(PuzzleResourcesManagerTest, ABadPictureFailsNamingItsFile) {
     EXPECT_EQ(again.Result(), LoadStatus::Failed);
   }
   EXPECT_EQ(assets.LiveHandleCount(), 0);
+}
+
+// The compact file beside the JSON is read in its place; here it holds another picture, so the
+// test can tell which file was read.
+TEST_F(PuzzleResourcesManagerTest, PrefersTheCompactFileBesideTheJson) {
+  Write("levels/ok/preset.bin", PuzzlePresetBinary::Write(PuzzlePresetGenerator::Generate({.triangles = 6})));
+  PuzzleResourcesManager resources(assets);
+  engine::LogCapture log;
+  EXPECT_EQ(Run(resources.LoadAllResources(Level("levels/ok/preset.json"))), LoadStatus::Succeeded);
+  ASSERT_NE(resources.Puzzle(), nullptr);
+  EXPECT_EQ(resources.Puzzle()->triangles.size(), 6u);
+  EXPECT_EQ(assets.LiveHandleCount(), 1);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+  resources.Dispose();
+  EXPECT_EQ(assets.LiveHandleCount(), 0);
+}
+
+TEST_F(PuzzleResourcesManagerTest, ABadCompactFileIsLoggedAndTheJsonRead) {
+  const auto good = PuzzlePresetBinary::Write(PuzzlePresetGenerator::Generate({.triangles = 6}));
+  auto newer = good;
+  newer[4] = 2;
+  PuzzlePreset broken = *PuzzlePresetReader::TryRead(kTriangle).preset;
+  broken.vertices[0].requiredConnections[0].list = {1, 9};  // sound bytes, unsound picture
+  const auto unsound = PuzzlePresetBinary::Write(broken);
+  const std::vector<std::pair<std::vector<std::uint8_t>, const char*>> cases = {
+      {std::vector<std::uint8_t>(good.begin(), good.begin() + 40), "truncated"},
+      {newer, "version 2"},
+      {std::vector<std::uint8_t>{'n', 'o', 'p', 'e'}, "truncated"},
+      {unsound, "vertex 0 requires a line to 9"},
+  };
+  for (const auto& [bytes, reason] : cases) {
+    Write("levels/ok/preset.bin", bytes);
+    PuzzleResourcesManager resources(assets);
+    engine::LogCapture log;
+    EXPECT_EQ(Run(resources.LoadAllResources(Level("levels/ok/preset.json"))), LoadStatus::Succeeded) << reason;
+    ASSERT_NE(resources.Puzzle(), nullptr) << reason;
+    EXPECT_EQ(resources.Puzzle()->triangles.size(), 1u) << reason;  // the JSON's picture
+    EXPECT_TRUE(log.Contains("levels/ok/preset.bin")) << reason;
+    EXPECT_TRUE(log.Contains(reason)) << reason;
+    EXPECT_TRUE(log.Contains("reading the JSON picture instead")) << reason;
+    EXPECT_EQ(assets.LiveHandleCount(), 1) << reason;  // the bad file is let go at once
+  }
+  EXPECT_EQ(assets.LiveHandleCount(), 0);
+}
+
+TEST_F(PuzzleResourcesManagerTest, BadCompactAndBadJsonFail) {
+  Write("levels/text/preset.bin", "not a picture either");
+  PuzzleResourcesManager resources(assets);
+  engine::LogCapture log;
+  EXPECT_EQ(Run(resources.LoadAllResources(Level("levels/text/preset.json"))), LoadStatus::Failed);
+  EXPECT_EQ(resources.Puzzle(), nullptr);
+  EXPECT_TRUE(log.Contains("levels/text/preset.bin"));
+  EXPECT_TRUE(log.Contains("picture 'levels/text/preset.json' cannot be played"));
+  resources.Dispose();
+  EXPECT_EQ(assets.LiveHandleCount(), 0);
+}
+
+// Two loads asked for at once read the picture once and agree.
+TEST_F(PuzzleResourcesManagerTest, ALoadAskedForTwiceReadsOnce) {
+  Write("levels/ok/preset.bin", PuzzlePresetBinary::Write(PuzzlePresetGenerator::Generate({.triangles = 6})));
+  PuzzleResourcesManager resources(assets);
+  const LevelPreset level = Level("levels/ok/preset.json");
+  auto first = resources.LoadAllResources(level);
+  auto second = resources.LoadAllResources(level);
+  EXPECT_EQ(Run(std::move(second)), LoadStatus::Succeeded);
+  EXPECT_EQ(Run(std::move(first)), LoadStatus::Succeeded);
+  EXPECT_EQ(assets.LiveHandleCount(), 1);
+}
+
+// Leaving the level while its picture is still being read: the read ends, nothing stays held,
+// and a later load starts afresh.
+TEST_F(PuzzleResourcesManagerTest, DisposeDuringTheReadLetsEverythingGo) {
+  Write("levels/ok/preset.bin", PuzzlePresetBinary::Write(PuzzlePresetGenerator::Generate({.triangles = 6})));
+  PuzzleResourcesManager resources(assets);
+  const LevelPreset level = Level("levels/ok/preset.json");
+  auto task = resources.LoadAllResources(level);
+  resources.Dispose();
+  for (int frame = 0; frame < 10; ++frame) engine::MainThread::RunPending();
+  EXPECT_TRUE(task.IsCompleted());
+  EXPECT_FALSE(task.IsCompletedSuccessfully());
+  EXPECT_EQ(resources.Puzzle(), nullptr);
+  EXPECT_EQ(assets.LiveHandleCount(), 0);
+  EXPECT_EQ(Run(resources.LoadAllResources(level)), LoadStatus::Succeeded);
+  EXPECT_EQ(resources.Puzzle()->triangles.size(), 6u);
 }
 
 }  // namespace

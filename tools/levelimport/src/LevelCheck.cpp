@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "LevelFiles.h"
 #include "PresetBuilder.h"
 #include "puzzle/model/Puzzle.h"
+#include "puzzle/model/preset/PuzzlePresetBinary.h"
 #include "puzzle/model/preset/PuzzlePresetReader.h"
 #include "puzzle/model/preset/PuzzlePresetValidator.h"
 
@@ -121,6 +123,20 @@ CheckReport CheckPresetFile(const std::string& path) {
   if (!read.preset) {
     report.reason = read.error;
     return report;
+  }
+  // The game plays the compact file when it is there, so it must hold the same picture.
+  const std::string binaryPath = PuzzlePresetBinary::PathBeside(path);
+  if (!binaryPath.empty() && std::filesystem::exists(binaryPath)) {
+    std::string file;
+    if (!ReadTextFile(binaryPath, file, report.reason)) return report;
+    const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    if (bytes != PuzzlePresetBinary::Write(*read.preset)) {
+      const PuzzlePresetReadResult binary = PuzzlePresetBinary::TryRead(bytes);
+      report.reason = binaryPath + (binary.preset ? " is stale: it holds another picture than the JSON"
+                                                  : " cannot be read: " + binary.error) +
+                      " (write it again with --write-binary)";
+      return report;
+    }
   }
   return CheckPreset(*read.preset);
 }

@@ -16,7 +16,8 @@ struct CheckReport {
 };
 
 CheckReport CheckPreset(const PuzzlePreset& preset);
-// Reads the file as the game does (PuzzlePresetReader), then CheckPreset.
+// Reads the file as the game does (PuzzlePresetReader), makes sure that its compact form beside
+// it, if there is one, holds the same picture, then CheckPreset.
 CheckReport CheckPresetFile(const std::string& path);
 
 }  // namespace plenora::levelimport

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "puzzle/model/preset/PuzzlePresetBinary.h"
+#include "puzzle/model/preset/PuzzlePresetReader.h"
+
 namespace plenora::levelimport {
 
 nlohmann::json LevelPresetJson(const LevelPreset& level) {
@@ -48,6 +51,17 @@ bool WriteTextFile(const std::string& path, const std::string& text, std::string
     return false;
   }
   return true;
+}
+
+bool WritePresetFiles(const PuzzlePreset& preset, const std::string& jsonPath, std::string& error) {
+  if (!WriteTextFile(jsonPath, PuzzlePresetReader::Write(preset), error)) return false;
+  const std::string binaryPath = PuzzlePresetBinary::PathBeside(jsonPath);
+  return binaryPath.empty() || WriteBinaryFile(preset, binaryPath, error);
+}
+
+bool WriteBinaryFile(const PuzzlePreset& preset, const std::string& path, std::string& error) {
+  const std::vector<std::uint8_t> bytes = PuzzlePresetBinary::Write(preset);
+  return WriteTextFile(path, std::string(bytes.begin(), bytes.end()), error);
 }
 
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {

@@ -1,5 +1,6 @@
 #pragma once
-// The three files of a level: the preset, the level record and the icon.
+// The files of a level: the preset (JSON and its compact form beside it), the level record and
+// the icon.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ std::vector<IconTriangle> IconTrianglesOf(const PuzzlePreset& preset);
 // Writes `text` to `path`, creating missing folders. Answers false and fills `error` on failure.
 bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+// Writes the preset as JSON to `jsonPath` and, when that is a .json file, its compact form
+// beside it (preset.json -> preset.bin).
+bool WritePresetFiles(const PuzzlePreset& preset, const std::string& jsonPath, std::string& error);
+// Writes the compact form alone.
+bool WriteBinaryFile(const PuzzlePreset& preset, const std::string& path, std::string& error);
 // Creates the folders `path` needs.
 bool PrepareFolder(const std::string& path, std::string& error);
 

@@ -6,7 +6,6 @@
 #include "LevelFiles.h"
 #include "Picture.h"
 #include "puzzle/content/LevelPreset.h"
-#include "puzzle/model/preset/PuzzlePresetReader.h"
 
 namespace plenora::levelimport {
 
@@ -24,10 +23,7 @@ std::optional<PuzzlePreset> ImportPicture(const ImportOptions& options, std::str
 }
 
 bool WriteLevel(const PuzzlePreset& preset, const LevelOutputs& outputs, std::string& error) {
-  if (!outputs.presetPath.empty() &&
-      !WriteTextFile(outputs.presetPath, PuzzlePresetReader::Write(preset), error)) {
-    return false;
-  }
+  if (!outputs.presetPath.empty() && !WritePresetFiles(preset, outputs.presetPath, error)) return false;
   if (!outputs.levelPath.empty()) {
     LevelPreset level;
     level.id = outputs.id;

@@ -199,5 +199,44 @@ TEST_F(LevelImportTest, CommandLine) {
   EXPECT_NE(out.find(": ok"), std::string::npos);
 }
 
+std::string FileText(const fs::path& path) {
+  std::string text;
+  std::string error;
+  EXPECT_TRUE(ReadTextFile(path.string(), text, error)) << error;
+  return text;
+}
+
+// The game reads preset.bin before preset.json: the tool writes it with every preset, --check
+// finds one that no longer matches, and --write-binary brings it back in step.
+TEST_F(LevelImportTest, TheCompactFileStaysInStepWithTheJson) {
+  const fs::path level = folder_ / "shapes";
+  std::string out;
+  ASSERT_EQ(RunTool(kShapes + " --id shapes --triangles 80 --resolution 300 --out-dir " + level.string(), &out), 0) << out;
+  const fs::path json = level / "preset.json", binary = level / "preset.bin";
+  const std::string jsonText = FileText(json), binaryBytes = FileText(binary);
+  ASSERT_FALSE(binaryBytes.empty());
+
+  ASSERT_EQ(RunTool("--write-binary " + json.string(), &out), 0) << out;
+  EXPECT_EQ(FileText(json), jsonText);
+  EXPECT_EQ(FileText(binary), binaryBytes);
+
+  // Edited by hand: one colour changes in the JSON only.
+  auto edited = nlohmann::json::parse(jsonText);
+  edited["triangles"][0]["color"]["r"] = 0.125;
+  std::string error;
+  ASSERT_TRUE(WriteTextFile(json.string(), edited.dump(1), error)) << error;
+  EXPECT_EQ(RunTool("--check " + json.string(), &out), 1);
+  EXPECT_NE(out.find("preset.bin is stale"), std::string::npos) << out;
+  ASSERT_TRUE(WriteTextFile(binary.string(), binaryBytes.substr(0, 20), error)) << error;
+  EXPECT_EQ(RunTool("--check " + json.string(), &out), 1);
+  EXPECT_NE(out.find("cannot be read: header: truncated"), std::string::npos) << out;
+
+  ASSERT_EQ(RunTool("--write-binary " + json.string(), &out), 0) << out;
+  EXPECT_EQ(RunTool("--check " + json.string(), &out), 0) << out;
+  EXPECT_EQ(FileText(json), edited.dump(1)) << "the JSON is left as it is";
+  EXPECT_EQ(RunTool("--write-binary " + (folder_ / "none.json").string(), &out), 1);
+  EXPECT_NE(out.find("FAILED"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace plenora::levelimport

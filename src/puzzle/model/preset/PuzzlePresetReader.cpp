@@ -38,24 +38,40 @@ bool IsNestingTooDeep(std::string_view text) {
   return false;
 }
 
-[[noreturn]] void Fail(const std::string& path, const char* expected) {
-  throw json::type_error::create(302, path + " must be " + expected, nullptr);
-}
+// Where a value sits in the file ("vertices[3].position.x"). A chain of stack frames, turned into
+// text only when a value is refused: building it for every value cost more than the parse.
+struct Path {
+  const Path* parent = nullptr;
+  const char* key = nullptr;  // member name; nullptr for an array element
+  std::size_t index = 0;
 
-std::string Join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
+  Path Member(const char* name) const { return {this, name, 0}; }
+  Path Element(std::size_t i) const { return {this, nullptr, i}; }
+  std::string Text() const {
+    if (!parent) return key ? key : "";
+    std::string text = parent->Text();
+    if (!key) return text + "[" + std::to_string(index) + "]";
+    return text.empty() ? key : text + "." + key;
+  }
+};
+
+const Path kRoot;
+
+[[noreturn]] void Fail(const Path& path, const char* expected) {
+  throw json::type_error::create(302, path.Text() + " must be " + expected, nullptr);
+}
 
 const json* Member(const json& object, const char* key) {
   const auto it = object.find(key);
   return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
-const json& RequireObject(const json& value, const std::string& path) {
+void RequireObject(const json& value, const Path& path) {
   if (!value.is_object()) Fail(path, "an object");
-  return value;
 }
 
 // Numbers are range-checked here: a cast of an out-of-range double is undefined behaviour.
-std::int64_t ToInteger(const json& value, const std::string& path, std::int64_t min, std::int64_t max) {
+std::int64_t ToInteger(const json& value, const Path& path, std::int64_t min, std::int64_t max) {
   if (value.is_number_unsigned()) {
     const auto u = value.get<std::uint64_t>();
     if (u <= static_cast<std::uint64_t>(max)) return static_cast<std::int64_t>(u);
@@ -73,56 +89,62 @@ std::int64_t ToInteger(const json& value, const std::string& path, std::int64_t 
   Fail(path, "a whole number in range");
 }
 
-int ToInt(const json& value, const std::string& path) {
+int ToInt(const json& value, const Path& path) {
   return static_cast<int>(ToInteger(value, path, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-float ToFloat(const json& value, const std::string& path) {
+float ToFloat(const json& value, const Path& path) {
   if (!value.is_number()) Fail(path, "a number");
   const double d = value.get<double>();
   if (std::fabs(d) > std::numeric_limits<float>::max()) return d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
   return static_cast<float>(d);
 }
 
-void ReadInt(const json& object, const char* key, const std::string& path, int& field) {
-  if (const json* v = Member(object, key)) field = ToInt(*v, Join(path, key));
+void ReadInt(const json& object, const char* key, const Path& path, int& field) {
+  if (const json* v = Member(object, key)) field = ToInt(*v, path.Member(key));
 }
-void ReadFloat(const json& object, const char* key, const std::string& path, float& field) {
-  if (const json* v = Member(object, key)) field = ToFloat(*v, Join(path, key));
+void ReadFloat(const json& object, const char* key, const Path& path, float& field) {
+  if (const json* v = Member(object, key)) field = ToFloat(*v, path.Member(key));
 }
-void ReadBool(const json& object, const char* key, const std::string& path, bool& field) {
+void ReadBool(const json& object, const char* key, const Path& path, bool& field) {
   if (const json* v = Member(object, key)) {
-    if (!v->is_boolean()) Fail(Join(path, key), "true or false");
+    if (!v->is_boolean()) Fail(path.Member(key), "true or false");
     field = v->get<bool>();
   }
 }
-void ReadString(const json& object, const char* key, const std::string& path, std::string& field) {
+void ReadString(const json& object, const char* key, const Path& path, std::string& field) {
   if (const json* v = Member(object, key)) {
-    if (!v->is_string()) Fail(Join(path, key), "a string");
+    if (!v->is_string()) Fail(path.Member(key), "a string");
     field = v->get<std::string>();
   }
 }
 
-// Calls read(element, path) for each element of the array under `key`.
-template <class F>
-void ReadArray(const json& object, const char* key, const std::string& path, F read) {
+// Calls read(element, path) for each element of the array under `key`; `reserve(n)` first.
+template <class F, class R>
+void ReadArray(const json& object, const char* key, const Path& path, R reserve, F read) {
   const json* v = Member(object, key);
   if (!v) return;
-  const std::string arrayPath = Join(path, key);
+  const Path arrayPath = path.Member(key);
   if (!v->is_array()) Fail(arrayPath, "an array");
-  for (std::size_t i = 0; i < v->size(); ++i) read((*v)[i], arrayPath + "[" + std::to_string(i) + "]");
+  reserve(v->size());
+  for (std::size_t i = 0; i < v->size(); ++i) read((*v)[i], arrayPath.Element(i));
 }
 
-void ReadVector2(const json& object, const char* key, const std::string& path, Vector2& field) {
+template <class T>
+auto ReserveIn(std::vector<T>& target) {
+  return [&target](std::size_t n) { target.reserve(target.size() + n); };
+}
+
+void ReadVector2(const json& object, const char* key, const Path& path, Vector2& field) {
   const json* v = Member(object, key);
   if (!v) return;
-  const std::string p = Join(path, key);
+  const Path p = path.Member(key);
   RequireObject(*v, p);
   ReadFloat(*v, "x", p, field.x);
   ReadFloat(*v, "y", p, field.y);
 }
 
-Vector4 ToVector4(const json& v, const std::string& p) {
+Vector4 ToVector4(const json& v, const Path& p) {
   RequireObject(v, p);
   Vector4 out;
   ReadFloat(v, "x", p, out.x);
@@ -132,28 +154,29 @@ Vector4 ToVector4(const json& v, const std::string& p) {
   return out;
 }
 
-PuzzlePresetVertex ToVertex(const json& v, const std::string& p) {
+PuzzlePresetVertex ToVertex(const json& v, const Path& p) {
   RequireObject(v, p);
   PuzzlePresetVertex vertex;
   ReadInt(v, "index", p, vertex.index);
   ReadVector2(v, "position", p, vertex.position);
-  ReadArray(v, "requiredConnections", p, [&](const json& entry, const std::string& ep) {
+  ReadArray(v, "requiredConnections", p, ReserveIn(vertex.requiredConnections), [&](const json& entry, const Path& ep) {
     RequireObject(entry, ep);
     ListIntWrapper list;
-    ReadArray(entry, "list", ep, [&](const json& n, const std::string& np) { list.Add(ToInt(n, np)); });
+    ReadArray(entry, "list", ep, ReserveIn(list.list), [&](const json& n, const Path& np) { list.Add(ToInt(n, np)); });
     vertex.requiredConnections.push_back(std::move(list));
   });
   return vertex;
 }
 
-void ReadCorner(const json& object, const char* key, const std::string& path, PuzzleTriangleVertex& corner) {
+void ReadCorner(const json& object, const char* key, const Path& path, PuzzleTriangleVertex& corner) {
   const json* v = Member(object, key);
   if (!v) return;
-  RequireObject(*v, Join(path, key));
-  ReadInt(*v, "index", Join(path, key), corner.index);
+  const Path p = path.Member(key);
+  RequireObject(*v, p);
+  ReadInt(*v, "index", p, corner.index);
 }
 
-PuzzlePresetTriangle ToTriangle(const json& v, const std::string& p) {
+PuzzlePresetTriangle ToTriangle(const json& v, const Path& p) {
   RequireObject(v, p);
   PuzzlePresetTriangle t;
   ReadCorner(v, "A", p, t.A);
@@ -163,7 +186,7 @@ PuzzlePresetTriangle ToTriangle(const json& v, const std::string& p) {
   ReadVector2(v, "uvB", p, t.uvB);
   ReadVector2(v, "uvC", p, t.uvC);
   if (const json* c = Member(v, "color")) {
-    const std::string cp = p + ".color";
+    const Path cp = p.Member("color");
     RequireObject(*c, cp);
     ReadFloat(*c, "r", cp, t.color.r);
     ReadFloat(*c, "g", cp, t.color.g);
@@ -176,7 +199,7 @@ PuzzlePresetTriangle ToTriangle(const json& v, const std::string& p) {
   return t;
 }
 
-PuzzleConnection ToConnection(const json& v, const std::string& p) {
+PuzzleConnection ToConnection(const json& v, const Path& p) {
   RequireObject(v, p);
   int a = -1;
   int b = -1;
@@ -193,32 +216,34 @@ json Vector4Json(const Vector4& v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z},
 }  // namespace
 
 PuzzlePreset PuzzlePresetReader::FromJson(const json& root) {
-  RequireObject(root, "preset");
+  if (!root.is_object()) Fail(Path{nullptr, "preset"}, "an object");
   PuzzlePreset preset;
-  ReadArray(root, "vertices", "", [&](const json& v, const std::string& p) { preset.vertices.push_back(ToVertex(v, p)); });
-  ReadArray(root, "triangles", "", [&](const json& v, const std::string& p) { preset.triangles.push_back(ToTriangle(v, p)); });
-  ReadArray(root, "connectionsOnAvailable", "",
-            [&](const json& v, const std::string& p) { preset.connectionsOnAvailable.push_back(ToConnection(v, p)); });
-  ReadArray(root, "segmentsBounds", "",
-            [&](const json& v, const std::string& p) { preset.segmentsBounds.push_back(ToVector4(v, p)); });
-  if (const json* v = Member(root, "totalBounds")) preset.totalBounds = ToVector4(*v, "totalBounds");
-  ReadFloat(root, "maxZoom", "", preset.maxZoom);
-  ReadString(root, "texture", "", preset.texture);
-  ReadBool(root, "isRealistic", "", preset.isRealistic);
+  ReadArray(root, "vertices", kRoot, ReserveIn(preset.vertices),
+            [&](const json& v, const Path& p) { preset.vertices.push_back(ToVertex(v, p)); });
+  ReadArray(root, "triangles", kRoot, ReserveIn(preset.triangles),
+            [&](const json& v, const Path& p) { preset.triangles.push_back(ToTriangle(v, p)); });
+  ReadArray(root, "connectionsOnAvailable", kRoot, ReserveIn(preset.connectionsOnAvailable),
+            [&](const json& v, const Path& p) { preset.connectionsOnAvailable.push_back(ToConnection(v, p)); });
+  ReadArray(root, "segmentsBounds", kRoot, ReserveIn(preset.segmentsBounds),
+            [&](const json& v, const Path& p) { preset.segmentsBounds.push_back(ToVector4(v, p)); });
+  if (const json* v = Member(root, "totalBounds")) preset.totalBounds = ToVector4(*v, kRoot.Member("totalBounds"));
+  ReadFloat(root, "maxZoom", kRoot, preset.maxZoom);
+  ReadString(root, "texture", kRoot, preset.texture);
+  ReadBool(root, "isRealistic", kRoot, preset.isRealistic);
   int importType = static_cast<int>(preset.importType);
-  ReadInt(root, "importType", "", importType);
+  ReadInt(root, "importType", kRoot, importType);
   preset.importType = importType == 0 ? PuzzleImportType::Mesh : PuzzleImportType::SVG;
-  ReadArray(root, "meshesGuids", "", [&](const json& v, const std::string& p) {
+  ReadArray(root, "meshesGuids", kRoot, ReserveIn(preset.meshesGuids), [&](const json& v, const Path& p) {
     if (!v.is_string()) Fail(p, "a string");
     preset.meshesGuids.push_back(v.get<std::string>());
   });
-  ReadArray(root, "meshesLocalIDs", "", [&](const json& v, const std::string& p) {
+  ReadArray(root, "meshesLocalIDs", kRoot, ReserveIn(preset.meshesLocalIDs), [&](const json& v, const Path& p) {
     preset.meshesLocalIDs.push_back(
         ToInteger(v, p, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
   });
-  ReadString(root, "textureGuid", "", preset.textureGuid);
-  ReadString(root, "svgGuid", "", preset.svgGuid);
-  ReadFloat(root, "accuracyMultiplier", "", preset.accuracyMultiplier);
+  ReadString(root, "textureGuid", kRoot, preset.textureGuid);
+  ReadString(root, "svgGuid", kRoot, preset.svgGuid);
+  ReadFloat(root, "accuracyMultiplier", kRoot, preset.accuracyMultiplier);
   return preset;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Reads and writes a level's picture (assets/levels/<id>/preset.json).
+// Reads and writes a level's picture (assets/levels/<id>/preset.json). The compact form the game
+// reads first, preset.bin beside it, is PuzzlePresetBinary.h.
 //
 // The file is one JSON object whose keys are the record's field names. Every key may be left
 // out (or null) and then keeps its default; a key of the wrong type is an error.
