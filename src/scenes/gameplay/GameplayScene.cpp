@@ -21,9 +21,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/shop/ShopHintsPopUp.h"
 #include "puzzle/controller/PuzzleController.h"
 #include "scenes/gameplay/GameplayLook.h"
 #include "scenes/gameplay/GameplayTemplates.h"
+#include "scenes/gameplay/ShopHintsTemplate.h"
 
 namespace plenora {
 
@@ -79,7 +81,7 @@ Node* RoundButton(Build& parent, const char* name, const char* label, Vec2 ancho
   return node;
 }
 
-void BuildHintButton(Build& bar) {
+HintButton* BuildHintButton(Build& bar) {
   Node* node = RoundButton(bar, "HintButton", "Hint", {1, 0.5f}, {-130, 0});
   node->GetComponent<Image>()->SetColor(look::kHint);
   auto* hint = node->AddComponent<HintButton>();
@@ -119,6 +121,7 @@ void BuildHintButton(Build& bar) {
     indicator->to = {0, 110};
     indicator->positionCurve = Ease::OutQuad;
   });
+  return hint;
 }
 
 void BuildZoomButtons(Build& bar) {
@@ -172,8 +175,16 @@ void BuildPauseView(Build& overlay) {
   });
 }
 
+// With no hint left the hint button opens the shop, whose purchases fly up from the button.
+void BuildShop(Build& overlay, HintButton& hint) {
+  ShopHintsPopUp* shop = BuildShopHints(overlay.GetNode());
+  shop->indicator = hint.GetNode()->GetComponentInChildren<HintButtonFXIndicator>(true);
+  hint.OnShopRequested().AddListener(shop, &ShopHintsPopUp::Show);
+}
+
 void BuildOverlay(Build& canvas) {
   canvas.Child("Overlay", [](Build& overlay) {
+    HintButton* hint = nullptr;
     overlay.Stretch().Add<GameplayOverlay>();
     overlay.Child("TopBar", [](Build& top) {
       top.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, kTopBar});
@@ -187,14 +198,15 @@ void BuildOverlay(Build& canvas) {
         l.Add<PuzzleHintLabel>();
       });
     });
-    overlay.Child("BottomBar", [](Build& bottom) {
+    overlay.Child("BottomBar", [&](Build& bottom) {
       bottom.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size({0, kBottomBar}).Position({0, 0});
       Node* undo = RoundButton(bottom, "UndoButton", "Undo", {0, 0.5f}, {130, 0}, 38.0f);
       undo->AddComponent<UndoButton>();
       BuildZoomButtons(bottom);
-      BuildHintButton(bottom);
+      hint = BuildHintButton(bottom);
     });
     BuildPauseView(overlay);
+    BuildShop(overlay, *hint);
   });
 }
 }  // namespace

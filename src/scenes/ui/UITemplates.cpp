@@ -5,6 +5,7 @@
 #include "frame/ui/screens/UIBackgroundLoader.h"
 #include "frame/ui/screens/UIInfoPopup.h"
 #include "frame/ui/screens/UISpinner.h"
+#include "scenes/screens/ScreensTemplates.h"
 #include "scenes/ui/ExitViewTemplate.h"
 #include "scenes/ui/InfoPopupTemplate.h"
 #include "scenes/ui/LoaderTemplates.h"
@@ -16,6 +17,7 @@ void RegisterUITemplates() {
   UIScreenTemplates::Register<UIBackgroundLoader>(kBackgroundLoader, &BuildBackgroundLoader);
   UIScreenTemplates::Register<UISpinner>(kSpinner, &BuildSpinner);
   engine::Templates::Register(kExitView, &BuildExitView);
+  screens_templates::RegisterScreensTemplates();
 }
 
 }  // namespace plenora::ui_templates
