@@ -9,6 +9,7 @@
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/startup/DeviceInfo.h"
 #include "frame/ui/UIManager.h"
+#include "meta/ranks/UserRanksCollection.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/ContentManager.h"
 #include "services/audio/SoundsManager.h"
@@ -35,6 +36,10 @@ void Director::Initialize() {
   bool notificationsEnabled = false;
   remote.TryGetValue("is_push_notifications_enabled", notificationsEnabled);
   if (notificationsEnabled) engine::Log::Warning("[Director] notifications are enabled remotely but this build has no notifications manager");
+
+  // The ranks come with the settings asset; a Director configured without them reads them here.
+  if (!globalSettings_->ranksCollection) globalSettings_->ranksCollection = UserRanksCollection::Load();
+  ModifyRanksCollection(content_->RanksSettings(), *globalSettings_->ranksCollection);
 
   if (auto* engine = engine::Engine::Current()) engine->SetTargetFrameRate(60);
 }

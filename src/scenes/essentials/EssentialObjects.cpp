@@ -5,6 +5,7 @@
 #include "frame/startup/ApplicationStateTracker.h"
 #include "frame/startup/ExitDetector.h"
 #include "frame/ui/panels/ExitView.h"
+#include "meta/counters/CurrencyNotification.h"
 #include "scenes/ui/UITemplates.h"
 #include "services/audio/AudioMrg.h"
 #include "services/channel/KivAdsManager.h"
@@ -17,6 +18,7 @@ void Register() {
     root.AddComponent<ApplicationStateTracker>();
     root.AddComponent<KivAdsManager>();
     root.AddComponent<AudioMrg>();
+    root.AddComponent<CurrencyNotification>();  // new highest gem totals, across scene changes
     auto* detector = root.AddComponent<ExitDetector>();
     if (auto* exitNode = engine::Templates::Instantiate(ui_templates::kExitView, &root))
       detector->SetExitView(exitNode->GetComponentInChildren<ExitView>(true));
