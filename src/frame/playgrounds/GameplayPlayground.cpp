@@ -5,7 +5,11 @@
 #include "engine/task/FireAndForget.h"
 #include "frame/director/Director.h"
 #include "frame/director/GlobalSettings.h"
+#include "frame/events/EventBusExtension.h"
+#include "frame/ui/UIManager.h"
+#include "meta/complete/UILevelCompleteScreen.h"
 #include "puzzle/controller/PuzzleController.h"
+#include "puzzle/model/PuzzleEvents.h"
 #include "services/advertising/AdvertisingHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
 
@@ -50,12 +54,35 @@ engine::Task<void> GameplayPlayground::LoadObjects(std::shared_ptr<GameplayPlayg
     co_return;
   }
   if (self->overlay_) self->overlay_->Initialize(self->levelPreset_);
+  if (auto* bus = Director::EventBus(); bus && !self->subscribedComplete_) {
+    EventBusExtension::SubscribeAssignable(*bus, self.get(), &GameplayPlayground::OnPuzzleComplete);
+    self->subscribedComplete_ = true;
+  }
   onLoaded(true);
   self->State(GameplayState::Active);
   AdvertisingHelper::TryShowBanner();
 }
 
+void GameplayPlayground::OnPuzzleComplete(const PuzzleCompleteEvent&) {
+  UIManager* ui = Director::UI();
+  auto* screen = ui ? ui->Screens().CreateScreen<UILevelCompleteScreen>() : nullptr;
+  if (!screen) {
+    engine::Log::Error("[GameplayPlayground] the level-complete screen could not be created for " + levelPreset_.ID());
+    return;
+  }
+  screen->Show(levelPreset_, levelType_);
+}
+
+void GameplayPlayground::UnsubscribeComplete() {
+  if (auto* bus = Director::EventBus(); bus && subscribedComplete_)
+    EventBusExtension::UnsubscribeAssignable(*bus, this, &GameplayPlayground::OnPuzzleComplete);
+  subscribedComplete_ = false;
+}
+
+GameplayPlayground::~GameplayPlayground() { UnsubscribeComplete(); }
+
 void GameplayPlayground::UnloadAdditionalObjects(Callback onUnloaded) {
+  UnsubscribeComplete();
   if (cancellation_) {
     cancellation_->Cancel();
     cancellation_.reset();

@@ -1,7 +1,8 @@
 #pragma once
 // The gameplay of one level: finds the scene's puzzle controller and overlay, loads the level
-// into them, and owns a cancellation source that long tasks of the level (the auto player)
-// stop on when the playground unloads.
+// into them, opens the level-complete screen when the picture is finished, and owns a
+// cancellation source that long tasks of the level (the auto player) stop on when the
+// playground unloads.
 #include <functional>
 #include <memory>
 
@@ -14,12 +15,15 @@ namespace plenora {
 
 class PuzzleController;
 class GameplayOverlay;
+struct PuzzleCompleteEvent;
 
 enum class GameplayState : int { None = 0, Active = 1, Waiting = 2, Lost = 3, Won = 4 };
 
 class GameplayPlayground : public Playground {
  public:
   GameplayPlayground(plenora::LevelPreset levelPreset, plenora::LevelType levelType);
+  // A playground dropped without unloading must not stay on the bus.
+  ~GameplayPlayground() override;
 
   const plenora::LevelPreset& LevelPreset() const { return levelPreset_; }
   plenora::LevelType LevelType() const { return levelType_; }
@@ -38,6 +42,8 @@ class GameplayPlayground : public Playground {
 
  private:
   static engine::Task<void> LoadObjects(std::shared_ptr<GameplayPlayground> self, Callback onLoaded);
+  void OnPuzzleComplete(const PuzzleCompleteEvent&);
+  void UnsubscribeComplete();
 
   plenora::LevelPreset levelPreset_;
   plenora::LevelType levelType_;
@@ -45,6 +51,7 @@ class GameplayPlayground : public Playground {
   GameplayOverlay* overlay_ = nullptr;
   std::unique_ptr<engine::CancellationTokenSource> cancellation_ = std::make_unique<engine::CancellationTokenSource>();
   GameplayState state_ = GameplayState::None;
+  bool subscribedComplete_ = false;
 };
 
 }  // namespace plenora

@@ -1,0 +1,39 @@
+#include "meta/complete/RewardEntry.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace plenora {
+
+void from_json(const nlohmann::json& json, RewardType& type) {
+  if (json.is_number_integer()) {
+    const auto value = json.get<std::int64_t>();
+    if (value < 0 || value > 2) throw std::invalid_argument("no reward type " + std::to_string(value));
+    type = static_cast<RewardType>(value);
+    return;
+  }
+  const std::string name = json.get<std::string>();
+  if (name == "None") {
+    type = RewardType::None;
+  } else if (name == "Hints") {
+    type = RewardType::Hints;
+  } else if (name == "Gems") {
+    type = RewardType::Gems;
+  } else {
+    throw std::invalid_argument("no reward type \"" + name + "\"");
+  }
+}
+
+void from_json(const nlohmann::json& json, RewardEntry& entry) {
+  entry.type = json.at("type").get<RewardType>();
+  entry.amount = json.at("amount").get<std::int32_t>();
+}
+
+void from_json(const nlohmann::json& json, WeightedRewardEntry& entry) {
+  from_json(json, static_cast<RewardEntry&>(entry));
+  entry.weight = json.value("weight", 0.0f);
+}
+
+}  // namespace plenora

@@ -1,0 +1,236 @@
+// What the level-complete screen does after its next button: the gift road, the gem payment,
+// the multiplier panel, the rank step and leaving for the level map.
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "engine/log/Log.h"
+#include "engine/task/Awaitables.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "frame/director/Director.h"
+#include "frame/director/GlobalSettings.h"
+#include "frame/events/EventBus.h"
+#include "frame/host/AppHost.h"
+#include "frame/playgrounds/PlaygroundsManager.h"
+#include "meta/complete/LevelCompleteNextButtonClickedEvent.h"
+#include "meta/complete/RewardsViewComponent.h"
+#include "meta/complete/UILevelCompleteScreen.h"
+#include "meta/counters/MoneyDefaultCounter.h"
+#include "meta/multiplier/MoneyRewardInCompletePuzzle.h"
+#include "meta/ranks/UpdatedUserRankView.h"
+#include "meta/ranks/UserRanksCollection.h"
+#include "progress/Inventory.h"
+#include "puzzle/content/ContentManager.h"
+#include "services/advertising/AdvertisingHelper.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/analytics/IAnalyticsEventBuilder.h"
+#include "services/channel/KivAdsManager.h"
+
+namespace plenora {
+
+namespace {
+constexpr float kMainElementsFadeSeconds = 0.25f;
+constexpr const char* kNextButtonInterstitial = "ad_interstitial_next_button";
+
+void SaveSafely(const char* what, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[UILevelCompleteScreen] ") + what + " could not be saved: " + e.what());
+  }
+}
+}  // namespace
+
+void UILevelCompleteScreen::NextLevelButton_OnClick() {
+  if (nextLevelButton) nextLevelButton->SetInteractable(false);
+  if (auto* bus = Director::EventBus()) bus->Publish(LevelCompleteNextButtonClickedEvent{level_});
+  // A press after a failed return to the map only tries the return again: the rewards are paid.
+  if (isCompletedBefore_ || nextPressed_) {
+    NextLevelFlow();
+  } else {
+    nextPressed_ = true;
+    StartTask([this] { return GiftSequence(); }, "level complete: rewards");
+  }
+  for (engine::Node* effect : particles)
+    if (effect) effect->SetActive(false);
+}
+
+engine::Task<void> UILevelCompleteScreen::GiftSequence() {
+  tuning_ = LevelCompleteTuning::Read(AppHost::State() != AppHostState::NotConfigured ? AppHost::RemoteConfig() : nullptr);
+  Inventory* inventory = Director::Inventory();
+  const int completed = inventory ? inventory->CompletedLevelsCount() : 0;
+  const int keys = inventory ? inventory->Keys() : 0;
+  switch (ChooseBranch(isGetGift_, completed, keys, tuning_)) {
+    case CompleteBranch::BigGift:
+      engine::Log::Warning("[UILevelCompleteScreen] the big gift screen is not part of this build; the rewards go on without it");
+      break;
+    case CompleteBranch::ChestRoom:
+      engine::Log::Warning("[UILevelCompleteScreen] the chest room is not part of this build; the rewards go on without it");
+      break;
+    case CompleteBranch::RewardsAndRanks:
+      break;
+  }
+  co_await RewardsAndRanksSequence();
+}
+
+engine::Task<void> UILevelCompleteScreen::RewardsAndRanksSequence() {
+  const int reward = LevelGemReward(levelType_, tuning_);
+  const int completed = Director::Inventory() ? Director::Inventory()->CompletedLevelsCount() : 0;
+  if (moneyReward && ShouldShowMultiplier(reward, levelType_, completed, tuning_)) {
+    engine::Handle<UILevelCompleteScreen> self(this);
+    FadeOutMainElements(true, [self, reward] {
+      UILevelCompleteScreen* screen = self.Get();
+      if (!screen || !screen->moneyReward) return;
+      KivAdsManager::hideOriginAds();
+      const ContentManager* content = Director::Content();
+      const std::vector<float> multipliers = content ? content->RewardMultipliers().GetMultipliers() : std::vector<float>{};
+      screen->moneyReward->ShowReward(reward, multipliers, [self] {
+        if (UILevelCompleteScreen* s = self.Get()) s->TryShowRanks();
+      });
+    });
+    co_return;
+  }
+  co_await AcquireGemsReward();
+  TryShowRanks();
+}
+
+engine::Task<void> UILevelCompleteScreen::AcquireGemsReward() {
+  const int amount = LevelGemReward(levelType_, tuning_);
+  Inventory* inventory = Director::Inventory();
+  if (amount <= 0 || !inventory) co_return;
+  SaveSafely("the gems", [&] { inventory->Money(inventory->Money() + amount); });
+  engine::Node* from = rewardsView ? rewardsView->GemsRoot() : nullptr;
+  if (!moneyCounter || !from) co_return;
+  const engine::Vec2 position = from->Transform().WorldPosition();
+  co_await moneyCounter->AnimateExplosion(position, 0.35f, 1.25f, 0.35f, amount, amount);
+}
+
+void UILevelCompleteScreen::TryShowRanks() {
+  const UserRanksCollection* ranks = Director::GlobalSettings() ? Director::GlobalSettings()->RanksCollection() : nullptr;
+  Inventory* inventory = Director::Inventory();
+  if (!ranks || !inventory || ranks->RanksCount() == 0) {
+    NextLevelFlow();
+    return;
+  }
+  const int experience = inventory->UserExperience();
+  const int index = ranks->GetRankIndexByExperience(experience);
+  const int next = std::min(index + 1, ranks->RanksCount() - 1);
+  if (!ShouldRunRankStep(tuning_.showRank, index, next, inventory->CompletedLevelsCount())) {
+    NextLevelFlow();
+    return;
+  }
+  const ContentManager* content = Director::Content();
+  const int earned = content ? content->RanksSettings().GetRewardSizeByPuzzleOnRank(index) : 0;
+  previousRankPercent_ = ranks->GetPercentToRank(experience, index + 1);
+  updatedExperience_ = experience + earned;
+  isRankWasUpped_ = ranks->GetRankIndexByExperience(updatedExperience_) > index;
+  updatedRankPercent_ = std::min(1.0f, ranks->GetPercentToRank(updatedExperience_, index + 1));
+
+  FadeOutMainElements(false, {});
+  if (nextLevelButton) nextLevelButton->SetInteractable(false);
+  engine::Handle<UILevelCompleteScreen> self(this);
+  engine::Tweens::DelayedCall(kMainElementsFadeSeconds, [self] {
+    UILevelCompleteScreen* screen = self.Get();
+    if (!screen) return;
+    KivAdsManager::hideOriginAds();
+    screen->DisableMainElements();
+    UpdatedUserRankView* view = screen->updateUserRankView;
+    auto stored = [self] {
+      if (UILevelCompleteScreen* s = self.Get()) s->StoreUpdatedExperience();
+    };
+    auto leave = [self] {
+      if (UILevelCompleteScreen* s = self.Get()) s->NextLevelFlow();
+    };
+    if (!view) {
+      // Without its view the step still counts: the experience is earned, the map comes back.
+      stored();
+      leave();
+      return;
+    }
+    view->GetNode()->SetActive(true);
+    if (screen->isRankWasUpped_) {
+      view->BeginAnimationNewRank(screen->previousRankPercent_, stored, leave, true);
+      const auto* ranksNow = Director::GlobalSettings() ? Director::GlobalSettings()->RanksCollection() : nullptr;
+      if (ranksNow) KivAdsManager::OnRankUpgrade(std::to_string(ranksNow->GetRankIndexByExperience(screen->updatedExperience_)));
+    } else {
+      view->BeginAnimationFillProgressBar(screen->previousRankPercent_, screen->updatedRankPercent_, stored, leave, false);
+    }
+  })->SetOwner(this);
+}
+
+void UILevelCompleteScreen::StoreUpdatedExperience() {
+  if (Inventory* inventory = Director::Inventory())
+    SaveSafely("the experience", [&] { inventory->UserExperience(updatedExperience_); });
+}
+
+void UILevelCompleteScreen::FadeOutMainElements(bool isDisableAfter, std::function<void()> onCompleted) {
+  std::vector<engine::CanvasGroup*> groups;
+  for (engine::CanvasGroup* group : canvasGroupsMainElements)
+    if (group) groups.push_back(group);
+  if (groups.empty()) {
+    if (onCompleted) onCompleted();
+    return;
+  }
+  auto done = std::make_shared<std::function<void()>>(std::move(onCompleted));
+  for (size_t i = 0; i < groups.size(); ++i) {
+    engine::Handle<engine::CanvasGroup> target(groups[i]);
+    const bool last = i + 1 == groups.size();
+    engine::Tweens::Float(groups[i]->alpha, 0.0f, kMainElementsFadeSeconds,
+                          [target](float a) {
+                            if (auto* g = target.Get()) g->alpha = a;
+                          })
+        ->SetOwner(this)
+        ->OnComplete([target, last, isDisableAfter, done] {
+          if (isDisableAfter)
+            if (auto* g = target.Get()) g->GetNode()->SetActive(false);
+          if (last && *done) (*done)();
+        });
+  }
+}
+
+void UILevelCompleteScreen::DisableMainElements() {
+  for (engine::CanvasGroup* group : canvasGroupsMainElements)
+    if (group) group->GetNode()->SetActive(false);
+}
+
+void UILevelCompleteScreen::NextLevelFlow() {
+  if (leaving_) return;
+  leaving_ = true;
+  AdvertisingHelper::TryShowInterstitial(kNextButtonInterstitial, &UILevelCompleteScreen::OnInterstitialResult);
+  PlaygroundsManager* playgrounds = Director::Playgrounds();
+  if (!playgrounds) {
+    OnCollectionEntered(false);
+    return;
+  }
+  engine::Handle<UILevelCompleteScreen> self(this);
+  playgrounds->EnterCollection([self](bool entered) {
+    if (UILevelCompleteScreen* screen = self.Get()) screen->OnCollectionEntered(entered);
+  });
+}
+
+void UILevelCompleteScreen::OnCollectionEntered(bool entered) {
+  if (entered) {
+    Hide();
+    return;
+  }
+  // Hiding now would leave the player on a finished board: the button stays for another try.
+  engine::Log::Error("[UILevelCompleteScreen] the level map did not open; the next button tries again");
+  leaving_ = false;
+  if (updateUserRankView) updateUserRankView->GetNode()->SetActive(false);
+  for (engine::CanvasGroup* group : canvasGroupsMainElements) {
+    if (!group) continue;
+    group->GetNode()->SetActive(true);
+    group->alpha = 1.0f;
+  }
+  if (nextLevelButton) nextLevelButton->SetInteractable(true);
+}
+
+void UILevelCompleteScreen::OnInterstitialResult(InterstitialResult result) {
+  if (result != InterstitialResult::Succeeded || AppHost::State() == AppHostState::NotConfigured) return;
+  IAnalytics* analytics = AppHost::Analytics();
+  if (!analytics) return;
+  analytics->CreateEvent("watch_ad")->AddParameter("type", "interstitial").AddParameter("source", "win_next_button").Send();
+  analytics->AddUserProperty("watch_ad_interstitial", 1);
+}
+
+}  // namespace plenora

@@ -1,0 +1,67 @@
+#include "scenes/complete/RewardIcons.h"
+
+#include "engine/core/Build.h"
+#include "engine/ui/Image.h"
+#include "scenes/rewards/FacetShape.h"
+#include "scenes/rewards/RewardsLook.h"
+
+namespace plenora::reward_icons {
+
+namespace {
+using engine::Build;
+using engine::Color;
+
+constexpr Color kGold{0.99f, 0.76f, 0.26f};
+constexpr Color kUnlit{0.82f, 0.83f, 0.86f};
+constexpr Color kGiftBox{0.93f, 0.42f, 0.42f};
+constexpr Color kRibbon{0.99f, 0.86f, 0.45f};
+
+engine::Image* Shape(engine::Node& parent, const char* name, Color colour, engine::Vec2 size, engine::Vec2 position,
+                     float rotation, float radius) {
+  engine::Image* image = nullptr;
+  Build(parent, name)
+      .Anchor(engine::Vec2::Half())
+      .Size(size)
+      .Position(position)
+      .Rotation(rotation)
+      .With<engine::Image>([&](engine::Image& i) {
+        i.SetColor(colour);
+        i.SetLook(engine::Image::Look::Rounded);
+        i.SetCornerRadius(radius);
+        i.SetRaycastTarget(false);
+        image = &i;
+      });
+  return image;
+}
+}  // namespace
+
+// The same cut gem as the counters', so that the strip's gems are the ones that fly.
+void Gem(engine::Node& parent, engine::Vec2 position, float size) {
+  Build(parent, "Gem").Anchor(engine::Vec2::Half()).Size({size, size}).Position(position).With<FacetShape>([](FacetShape& s) {
+    s.SetFacets(FacetShape::Gem());
+    s.SetColor(rewards_look::kGem);
+    s.SetRaycastTarget(false);
+  });
+}
+
+engine::Image* Key(engine::Node& parent, const char* name, engine::Vec2 position, float size, bool lit) {
+  // The key's own image draws nothing: its pieces do, and they fade with it.
+  engine::Image* key = Shape(parent, name, Color::Clear(), {size, size}, position, -45.0f, 0);
+  engine::Node& k = *key->GetNode();
+  const Color colour = lit ? kGold : kUnlit;
+  engine::Image* bow = Shape(k, "Bow", colour, {size * 0.5f, size * 0.5f}, {0, size * 0.22f}, 0, size * 0.25f);
+  Shape(*bow->GetNode(), "Hole", Color::White(), {size * 0.2f, size * 0.2f}, {}, 0, size * 0.1f);
+  Shape(k, "Shaft", colour, {size * 0.14f, size * 0.56f}, {0, -size * 0.2f}, 0, size * 0.05f);
+  Shape(k, "Bit", colour, {size * 0.22f, size * 0.1f}, {size * 0.1f, -size * 0.36f}, 0, size * 0.04f);
+  return key;
+}
+
+void Gift(engine::Node& parent, float size) {
+  Shape(parent, "Box", kGiftBox, {size * 0.8f, size * 0.62f}, {0, -size * 0.1f}, 0, size * 0.08f);
+  Shape(parent, "Lid", kGiftBox, {size * 0.92f, size * 0.2f}, {0, size * 0.26f}, 0, size * 0.06f);
+  Shape(parent, "RibbonDown", kRibbon, {size * 0.14f, size * 0.82f}, {0, 0}, 0, size * 0.03f);
+  Shape(parent, "BowLeft", kRibbon, {size * 0.26f, size * 0.16f}, {-size * 0.14f, size * 0.44f}, 30, size * 0.08f);
+  Shape(parent, "BowRight", kRibbon, {size * 0.26f, size * 0.16f}, {size * 0.14f, size * 0.44f}, -30, size * 0.08f);
+}
+
+}  // namespace plenora::reward_icons
