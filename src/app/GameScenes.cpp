@@ -7,6 +7,8 @@
 #include "frame/startup/AppLoader.h"
 #include "puzzle/content/ContentManager.h"
 #include "puzzle/controller/PuzzleAutoPlayer.h"
+#include "scenes/collection/CollectionScene.h"
+#include "scenes/complete/LevelCompleteTemplate.h"
 #include "scenes/essentials/EssentialObjects.h"
 #include "scenes/gameplay/GameplayScene.h"
 #include "scenes/loading/LoadingScene.h"
@@ -38,8 +40,10 @@ void GameScenes::RegisterAll(const Options& options) {
   PuzzleAutoPlayer::playEveryLevel = options.autoplay;
 
   ui_templates::RegisterUITemplates();
+  complete_templates::Register();
   EssentialObjects::Register();
   GameplayScene::Register();
+  CollectionScene::Register();
   LoadingScene::Register([level = options.level](AppLoader& loader) {
     if (!level.empty())
       loader.SetFirstPlayground([level](std::function<void(bool)> onEntered) { EnterLevel(level, std::move(onEntered)); });

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "frame/director/Director.h"
+#include "frame/playgrounds/CollectionPlayground.h"
 #include "frame/playgrounds/GameplayPlayground.h"
 #include "puzzle/content/ContentManager.h"
 #include "puzzle/content/LevelConfig.h"
@@ -26,7 +27,7 @@ void PlaygroundsManager::EnterPlayground(std::shared_ptr<Playground> playground,
 void PlaygroundsManager::EnterCollection(Callback onEntered) {
   std::optional<PlaygroundSettings> settings;
   if (const auto* s = settings_->GetSettings("Collection")) settings = *s;
-  EnterPlayground(std::make_shared<SimplePlayground>(settings), std::move(onEntered));
+  EnterPlayground(std::make_shared<CollectionPlayground>(settings), std::move(onEntered));
 }
 
 void PlaygroundsManager::EnterGameplay(const LevelConfig& config, Callback onEntered) {

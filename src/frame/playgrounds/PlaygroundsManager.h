@@ -26,8 +26,7 @@ class PlaygroundsManager {
   }
 
   void EnterPlayground(std::shared_ptr<Playground> playground, Callback onEntered);
-  // The level map's scene. Until the map's own playground exists this is a plain playground
-  // of the "Collection" scene, so an entry fails cleanly while that scene is missing.
+  // The level map, in the scene named by the "Collection" entry of the settings.
   void EnterCollection(Callback onEntered);
   // Takes the tutorial version of the level while the tutorial controller offers one.
   void EnterGameplay(const LevelConfig& config, Callback onEntered);

@@ -1,0 +1,110 @@
+#include <string>
+
+#include "board/icons/UIPuzzleIconRenderer.h"
+#include "engine/core/Build.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "meta/collection/LevelButton.h"
+#include "scenes/collection/CollectionLook.h"
+#include "scenes/collection/CollectionParts.h"
+#include "scenes/collection/CollectionTemplates.h"
+#include "scenes/ui/UIPalette.h"
+
+namespace plenora::collection_templates {
+namespace {
+
+using engine::Build;
+using engine::Vec2;
+using namespace collection_look;
+using collection_parts::Label;
+using collection_parts::Rounded;
+
+// Three soft tiles: the picture still to be made.
+void Placeholder(Build& incomplete) {
+  Build well = incomplete.Child("Well");
+  well.Stretch(28);
+  Rounded(well, kPlaceholder, kCardRadius - 16);
+  const engine::Color tiles[] = {ui_palette::kTriangleA, ui_palette::kTriangleB, ui_palette::kTriangleC};
+  for (int i = 0; i < 3; ++i) {
+    Build tile = well.Child("Tile" + std::to_string(i));
+    tile.Anchor(Vec2::Half()).Size({62, 62}).Position({-84.0f + 84.0f * i, 8}).Rotation(45);
+    Rounded(tile, tiles[i].WithAlpha(0.35f), 14);
+  }
+}
+
+// A pill at the top-right corner.
+engine::Node& Tag(Build& parent, const char* name, const char* text, engine::Color fill) {
+  Build tag = parent.Child(name);
+  tag.Anchor({1, 1}).Pivot({1, 1}).Size({96, 64}).Position({-22, -22});
+  Rounded(tag, fill, 32);
+  Build caption = tag.Child("Caption");
+  caption.Stretch();
+  Label(caption, text, 32, engine::Color::White());
+  return tag.GetNode();
+}
+
+}  // namespace
+
+void BuildLevelButton(engine::Node& root) {
+  Build b(root);
+  b.Size({460, 460});
+  auto* button = root.AddComponent<LevelButton>();
+  Build shadow = b.Child("Shadow");
+  shadow.Stretch().Position({0, -10});
+  Rounded(shadow, kShadow, kCardRadius);
+  Build face = b.Child("Face");
+  face.Stretch();
+  Rounded(face, kCard, kCardRadius)->SetRaycastTarget(true);
+  button->button = root.AddComponent<engine::Button>();
+  button->button->SetTargetGraphic(face->GetComponent<engine::Image>());
+
+  Build content = b.Child("Content");
+  content.Stretch();
+  button->contentRoot = &content.GetNode();
+  Build incomplete = content.Child("Incomplete");
+  incomplete.Stretch();
+  Placeholder(incomplete);
+  button->incompleteRoot = &incomplete.GetNode();
+  Build icon = content.Child("Icon");
+  icon.Stretch(40);
+  button->iconRenderer = icon->AddComponent<UIPuzzleIconRenderer>();
+
+  const Vec2 badgeAt{30, 30};
+  Build open = content.Child("Open");
+  open.Stretch();
+  Build openBadge = open.Child("Badge");
+  openBadge.Anchor({0, 0}).Pivot({0, 0}).Size({84, 84}).Position(badgeAt);
+  Rounded(openBadge, kAccent, 42);
+  button->openRoot = &open.GetNode();
+
+  Build closed = content.Child("Closed");
+  closed.Stretch();
+  Build veil = closed.Child("Veil");
+  veil.Stretch();
+  Rounded(veil, kLockedVeil, kCardRadius);
+  collection_parts::Lock(closed.GetNode(), 96, kLockInk, kLockedVeil, {0, 20});
+  Build closedBadge = closed.Child("Badge");
+  closedBadge.Anchor({0, 0}).Pivot({0, 0}).Size({84, 84}).Position(badgeAt);
+  Rounded(closedBadge, kLockInk, 42);
+  button->closedRoot = &closed.GetNode();
+
+  Build number = content.Child("Number");
+  number.Anchor({0, 0}).Pivot({0, 0}).Size({84, 84}).Position(badgeAt);
+  button->numberLabel = Label(number, "", 40, engine::Color::White());
+
+  Build resume = content.Child("Continue");
+  resume.Anchor({1, 0}).Pivot({1, 0}).Size({220, 72}).Position({-26, 36});
+  Rounded(resume, kInk.WithAlpha(0.85f), 36);
+  Build resumeText = resume.Child("Caption");
+  resumeText.Stretch();
+  Label(resumeText, "Continue", 34, engine::Color::White());
+  button->continueLabel = &resume.GetNode();
+
+  button->videoIconRoot = &Tag(content, "Video", "\xE2\x96\xB6", kVideo);
+  button->premiumIconRoot = &Tag(content, "Premium", "\xE2\x98\x85", kGold);
+  button->defaultColor = engine::Color::White();
+  button->videoColor = kGold;
+}
+
+}  // namespace plenora::collection_templates

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "MapHarness.h"
+
+#include "board/icons/UIPuzzleIconRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "frame/ui/buttons/ToggleButton.h"
+#include "puzzle/content/LevelsBlockConfig.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/Text.h"
+#include "frame/playgrounds/GameplayPlayground.h"
+#include "frame/ui/UIManager.h"
+#include "meta/collection/LevelsBlockView.h"
+#include "meta/collection/UICompleteToUnlockScreen.h"
+#include "meta/rewarded/UIRewardedLevelScreen.h"
+
+namespace plenora::testing {
+namespace {
+
+void CompleteSomeLevels(Inventory& inventory, int count) {
+  for (int i = 0; i < count; ++i) inventory.CompleteLevel("elsewhere-" + std::to_string(i), false);
+}
+
+LevelsBlockView* BlockNamed(CollectionController& map, const std::string& name) {
+  for (LevelsBlockView* view : map.blocksViews)
+    if (view->Block() && view->Block()->name == name) return view;
+  return nullptr;
+}
+
+UICompleteToUnlockScreen* OpenNotice() {
+  for (UIScreen* screen : Director::UI()->Screens().Stack())
+    if (auto* notice = dynamic_cast<UICompleteToUnlockScreen*>(screen)) return notice;
+  return nullptr;
+}
+
+std::string EnteredLevel() {
+  auto* gameplay = Director::Playgrounds()->GetCurrentPlayground<GameplayPlayground>();
+  return gameplay ? gameplay->LevelPreset().ID() : std::string();
+}
+
+// A channel whose ad manager has no video ready.
+ChannelSettings NoVideoChannel() {
+  ChannelSettings settings;
+  settings.channelName = "vivo";
+  return settings;
+}
+
+const std::vector<BlockSpec> kTwoBlocks = {{"1", 0, {"crystal", "heart"}}, {"2", 10, {"fish", "apple"}}};
+
+TEST(CollectionMap, AFingerDraggedUpOverTheButtonsScrollsTheMapDown) {
+  const std::vector<std::string> ids = {"crystal", "heart", "fish", "apple", "house", "mushroom", "icecream",
+                                        "catface", "sunset", "tulip", "owl", "cupcake", "penguin", "balloon"};
+  MapHarness map({{"1", 0, ids}});
+  map.Step(10);
+  const float before = map.Map()->scroll->ScrollPosition();
+  const engine::Vec2 middle = MapHarness::ScreenOf(*map.ButtonOf("fish")->GetNode());
+  map.backend->Script().TouchDrag(map.backend->FramesStepped() + 1, 0, middle, middle - engine::Vec2{0, 300}, 12);
+  map.Step(40);
+  EXPECT_GT(std::abs(map.Map()->scroll->ScrollPosition() - before), 1.0f);
+  EXPECT_EQ(Director::Playgrounds()->GetCurrentPlayground<CollectionPlayground>() != nullptr, true)
+      << "a drag is no tap: the map stays";
+}
+
+}  // namespace
+
+TEST(CollectionMap, ABlockReadsItsConditionAndOpensOnceEnoughPicturesAreDone) {
+  struct Case {
+    int completed;
+    const char* label;
+    bool unlocked;
+  };
+  for (const Case c : {Case{7, "7 / 10", false}, Case{12, "10 / 10", true}}) {
+    SCOPED_TRACE(c.completed);
+    MapHarness map(kTwoBlocks, [&](Inventory& inventory) { CompleteSomeLevels(inventory, c.completed); });
+    ASSERT_NE(map.Map(), nullptr);
+    LevelsBlockView* first = BlockNamed(*map.Map(), "1");
+    LevelsBlockView* second = BlockNamed(*map.Map(), "2");
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->conditionRoot->ActiveSelf());  // the first block needs nothing
+    EXPECT_TRUE(second->conditionRoot->ActiveSelf());
+    EXPECT_EQ(second->conditionLabel->GetText(), c.label);
+    LevelButton* fish = map.ButtonOf("fish");
+    ASSERT_NE(fish, nullptr);
+    EXPECT_EQ(fish->isUnlocked, c.unlocked);
+    EXPECT_EQ(fish->closedRoot->ActiveSelf(), !c.unlocked);
+    EXPECT_EQ(fish->Number(), 3);
+    EXPECT_EQ(fish->numberLabel->GetText(), "3");
+
+    map.Tap(*fish->GetNode());
+    map.Step(30);
+    UICompleteToUnlockScreen* notice = OpenNotice();
+    if (c.unlocked) {
+      EXPECT_EQ(notice, nullptr);
+      map.StepUntil([] { return !EnteredLevel().empty(); });
+      EXPECT_EQ(EnteredLevel(), "fish");
+      EXPECT_EQ(Director::Inventory()->LastStartedCollectionLevelId(), "fish");
+    } else {
+      ASSERT_NE(notice, nullptr);
+      EXPECT_EQ(notice->label->GetText(), "再完成 3 个作品才能解锁");
+      EXPECT_TRUE(EnteredLevel().empty());
+      notice->GetNode()->FindDescendant("CloseButton")->GetComponent<engine::Button>()->Press();
+      map.Step(30);
+      EXPECT_EQ(OpenNotice(), nullptr);
+    }
+  }
+}
+
+TEST(CollectionMap, TwoQuickTapsEnterOnlyTheFirstLevel) {
+  MapHarness map(kTwoBlocks);
+  LevelButton* crystal = map.ButtonOf("crystal");
+  LevelButton* heart = map.ButtonOf("heart");
+  ASSERT_TRUE(crystal && heart);
+  crystal->button->Press();
+  heart->button->Press();
+  EXPECT_FALSE(LevelButton::isLevelTransitionAvailable);
+  ASSERT_TRUE(map.StepUntil([] { return !EnteredLevel().empty(); }));
+  map.Step(60);
+  EXPECT_EQ(EnteredLevel(), "crystal");
+  EXPECT_EQ(Director::Inventory()->LastStartedCollectionLevelId(), "crystal");
+  EXPECT_TRUE(LevelButton::isLevelTransitionAvailable);  // released once the level is up
+  EXPECT_FALSE(engine::Scenes::Find("Collection"));
+}
+
+TEST(CollectionMap, TheRewardedLevelRightAfterTheLastStartedOneIsOffered) {
+  const std::vector<BlockSpec> blocks = {
+      {"1", 0, {"crystal", "heart", "fish", "apple", "house", "sailboat:Rewarded"}},
+      {"2", 5, {"mushroom:Rewarded", "icecream"}}};
+  struct Case {
+    const char* lastStarted;
+    bool popup;
+    bool videoReady;
+    const char* offered;  // empty: nothing
+  };
+  for (const Case c : {Case{"house", true, true, "sailboat"}, Case{"sailboat", true, true, ""},
+                       Case{"fish", true, true, ""}, Case{"house", false, true, ""}, Case{"house", true, false, ""},
+                       Case{"", true, true, ""}}) {
+    SCOPED_TRACE(std::string(c.lastStarted) + (c.popup ? " popup" : "") + (c.videoReady ? " video" : ""));
+    MapHarness map(blocks, {}, {{"is_rewarded_level_popup_available", c.popup}});
+    if (!c.videoReady) ChannelSdk::UseSettings(NoVideoChannel());
+    Director::Inventory()->LastStartedCollectionLevelId(c.lastStarted);
+    LevelConfig* offered = CollectionController::RewardedLevelToOffer();
+    EXPECT_EQ(offered ? offered->id : std::string(), c.offered);
+    map.EnterCollection();  // arriving again, as after a level
+    UIRewardedLevelScreen* offer = nullptr;
+    for (UIScreen* screen : Director::UI()->Screens().Stack())
+      if (auto* s = dynamic_cast<UIRewardedLevelScreen*>(screen)) offer = s;
+    EXPECT_EQ(offer ? offer->Config().id : std::string(), c.offered);
+  }
+}
+
+TEST(CollectionMap, OnlyButtonsNearTheScreenHoldTheirPictures) {
+  const std::vector<std::string> ids = {"crystal", "heart", "fish", "apple", "house", "mushroom", "icecream",
+                                        "catface", "sunset", "tulip", "owl", "cupcake", "penguin", "balloon"};
+  MapHarness map({{"1", 0, ids}}, [&](Inventory& inventory) {
+    for (const auto& id : ids) inventory.CompleteLevel(id, false);
+  });
+  map.Step(10);
+  auto holding = [&](const std::string& id) {
+    LevelButton* button = map.ButtonOf(id);
+    return button && button->PuzzlePreset() && !button->iconRenderer->IsEmpty();
+  };
+  EXPECT_TRUE(holding("crystal"));
+  EXPECT_TRUE(map.ButtonOf("crystal")->incompleteRoot->ActiveSelf() == false);
+  EXPECT_FALSE(holding("balloon"));  // seven rows down
+  EXPECT_FALSE(map.ButtonOf("balloon")->contentRoot->ActiveSelf());
+
+  map.Map()->scroll->SetScrollPosition(map.Map()->scroll->MaxScrollPosition());
+  map.Step(10);
+  EXPECT_FALSE(holding("crystal"));
+  EXPECT_EQ(map.ButtonOf("crystal")->PuzzlePreset(), nullptr);
+  EXPECT_TRUE(holding("balloon"));
+  EXPECT_LT(CollectionController::scrollPosition, 0.01f);  // the map remembers where it was left
+}
+
+TEST(CollectionMap, ButtonsShowWhatKindOfLevelTheyAre) {
+  MapHarness map({{"1", 0, {"crystal", "sailboat:Rewarded", "heart"}}},
+                 [](Inventory& inventory) { inventory.IncreaseLevelCompletedSegments("heart", false); });
+  LevelButton* sailboat = map.ButtonOf("sailboat");
+  LevelButton* heart = map.ButtonOf("heart");
+  ASSERT_TRUE(sailboat && heart);
+  EXPECT_TRUE(sailboat->videoIconRoot->ActiveSelf());
+  EXPECT_EQ(sailboat->numberLabel->GetColor(), sailboat->videoColor);
+  EXPECT_FALSE(heart->videoIconRoot->ActiveSelf());
+  EXPECT_TRUE(heart->continueLabel->ActiveSelf());
+  EXPECT_FALSE(map.ButtonOf("crystal")->continueLabel->ActiveSelf());
+  EXPECT_FALSE(heart->premiumIconRoot->ActiveSelf());
+  EXPECT_EQ(sailboat->Config()->inScrollViewId, 2);
+}
+
+TEST(CollectionMap, RewardedLevelsWithoutAVideoLeaveNoGap) {
+  MapHarness map({{"1", 0, {"crystal", "sailboat:Rewarded", "heart"}}});
+  ChannelSdk::UseSettings(NoVideoChannel());
+  map.EnterCollection();
+  LevelButton* heart = map.ButtonOf("heart");
+  ASSERT_NE(heart, nullptr);
+  LevelButton* sailboat = map.ButtonOf("sailboat");
+  ASSERT_NE(sailboat, nullptr);
+  EXPECT_FALSE(sailboat->GetNode()->ActiveSelf());
+  // Heart takes the second cell, beside crystal.
+  EXPECT_FLOAT_EQ(heart->Transform().AnchoredPosition().y, map.ButtonOf("crystal")->Transform().AnchoredPosition().y);
+}
+
+TEST(CollectionMap, ALevelWithoutAPresetStopsItsBlockLoudly) {
+  engine::LogCapture log;
+  MapHarness map({{"1", 0, {"crystal", "ghost", "heart"}}});
+  EXPECT_TRUE(log.Contains("Failed to find level preset for ID 'ghost'"));
+  EXPECT_NE(map.ButtonOf("crystal"), nullptr);
+  EXPECT_EQ(map.ButtonOf("heart"), nullptr);
+}
+
+TEST(CollectionMap, TheChallengeTabTellsHowManyPicturesAreMissing) {
+  struct Case {
+    int completed;
+    int needed;
+    bool challengeOpens;
+  };
+  for (const Case c : {Case{3, 8, false}, Case{8, 8, true}}) {
+    SCOPED_TRACE(c.completed);
+    MapHarness map(kTwoBlocks, [&](Inventory& inventory) { CompleteSomeLevels(inventory, c.completed); },
+                   {{"completed_levels_count_to_unlock_challenge", c.needed}});
+    auto* overlay = map.SceneRoot()->GetComponentInChildren<UIBottomOverlayScreen>();
+    ASSERT_NE(overlay, nullptr);
+    map.Tap(*overlay->challengeToggle->GetNode());
+    map.Step(30);
+    UICompleteToUnlockScreen* notice = OpenNotice();
+    EXPECT_EQ(overlay->challenge->ActiveSelf(), c.challengeOpens);
+    EXPECT_EQ(UIBottomOverlayScreen::isCollection, !c.challengeOpens);
+    if (c.challengeOpens) {
+      EXPECT_EQ(notice, nullptr);
+      EXPECT_TRUE(overlay->challengeToggle->isActive);
+      EXPECT_EQ(overlay->collection_CanvasGroup->alpha, 0.0f);
+      map.Tap(*overlay->collectionToggle->GetNode());
+      EXPECT_FALSE(overlay->challenge->ActiveSelf());
+      EXPECT_EQ(overlay->collection_CanvasGroup->alpha, 1.0f);
+    } else {
+      ASSERT_NE(notice, nullptr);
+      EXPECT_EQ(notice->label->GetText(), "再完成 5 个作品才能解锁");
+      EXPECT_TRUE(overlay->collectionToggle->isActive);
+      // While the overlay is not interactable nothing under it takes a touch.
+      notice->Hide();
+      map.Step(30);
+      overlay->SetInteractable(false);
+      map.Tap(*map.ButtonOf("crystal")->GetNode());
+      map.Step(60);
+      EXPECT_TRUE(EnteredLevel().empty());
+    }
+  }
+}
+
+TEST(CollectionMap, AFirstVisitPointsAtTheNextLevel) {
+  MapHarness map(kTwoBlocks, [](Inventory& inventory) { inventory.CompleteLevel("crystal", false); }, {},
+                 /*mapTutorialDone=*/false);
+  CollectionTutorialView* pointer = map.Map()->tutorialView;
+  ASSERT_NE(pointer, nullptr);
+  LevelButton* copy = pointer->levelButton;
+  EXPECT_EQ(copy->Config()->id, "heart");
+  EXPECT_EQ(copy->Number(), 2);
+  const engine::Vec2 real = MapHarness::ScreenOf(*map.ButtonOf("heart")->GetNode());
+  EXPECT_NEAR(MapHarness::ScreenOf(*copy->GetNode()).x, real.x, 1.0f);
+  EXPECT_NEAR(MapHarness::ScreenOf(*copy->GetNode()).y, real.y, 1.0f);
+  map.Step(60);
+  EXPECT_EQ(pointer->Hand->CurrentTrigger(), "Tap");
+  map.Tap(*copy->GetNode());
+  ASSERT_TRUE(map.StepUntil([] { return !EnteredLevel().empty(); }));
+  EXPECT_EQ(EnteredLevel(), "heart");
+}
+
+TEST(CollectionMap, ASceneWithoutAMapFailsTheEntry) {
+  MapHarness map(kTwoBlocks);
+  engine::Scenes::Register("EmptyCollection", [](engine::Node&) {});
+  auto playground = std::make_shared<CollectionPlayground>(PlaygroundSettings{"Collection", "EmptyCollection"});
+  std::optional<bool> entered;
+  Director::Playgrounds()->EnterPlayground(playground, [&](bool ok) { entered = ok; });
+  map.StepUntil([&] { return entered.has_value(); });
+  EXPECT_EQ(entered, std::optional<bool>(false));
+  EXPECT_NE(map.Map(), nullptr);  // the map stays
+}
+
+}  // namespace plenora::testing
