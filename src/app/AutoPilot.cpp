@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -12,84 +13,156 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
+#include "frame/director/Director.h"
+#include "meta/collection/LevelButton.h"
+#include "progress/Inventory.h"
+#include "puzzle/content/LevelConfig.h"
 
 namespace plenora {
 namespace {
 
 // The buttons that move a player on, most wanted first: leave the finished level, take the
-// reward as it is, go on past the rank view, close a notice.
-constexpr std::array<std::string_view, 6> kButtonNames = {"NextLevelButton", "FreeButton", "CancelButton",
-                                                          "NextButton",      "SkipAdButton", "CloseButton"};
+// reward as it is, go on past the rank view, play an offered level, close a notice.
+constexpr std::array<std::string_view, 7> kButtonNames = {"NextLevelButton", "FreeButton",  "CancelButton", "NextButton",
+                                                          "SkipAdButton",    "WatchButton", "CloseButton"};
 
 int Rank(std::string_view name) {
   const auto found = std::find(kButtonNames.begin(), kButtonNames.end(), name);
   return found == kButtonNames.end() ? -1 : static_cast<int>(found - kButtonNames.begin());
 }
 
+// The centre of `node` on the screen (it may lie outside it).
+std::optional<engine::Vec2> ScreenCentre(engine::Node& node, const engine::Canvas& canvas) {
+  const engine::Rect rect = node.Transform().GetRect();
+  if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
+  return canvas.WorldToScreen(node.Transform().TransformPoint(rect.Center()));
+}
+
+bool OnScreen(engine::Vec2 point) {
+  const engine::PixelSize size = engine::Input::Current().ScreenSize();
+  return point.x >= 0 && point.y >= 0 && point.x < size.width && point.y < size.height;
+}
+
 // The centre of `node` on the screen, when a tap there reaches the node itself (nothing drawn
 // above it catches the touch).
 std::optional<engine::Vec2> TappablePoint(engine::Node& node, const engine::Canvas& canvas) {
-  const engine::Rect rect = node.Transform().GetRect();
-  if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
-  const engine::Vec2 screen = canvas.WorldToScreen(node.Transform().TransformPoint(rect.Center()));
-  const engine::PixelSize size = engine::Input::Current().ScreenSize();
-  if (screen.x < 0 || screen.y < 0 || screen.x >= size.width || screen.y >= size.height) return std::nullopt;
-  const engine::RaycastResult hit = engine::Raycaster::RaycastTop(screen);
+  const std::optional<engine::Vec2> screen = ScreenCentre(node, canvas);
+  if (!screen || !OnScreen(*screen)) return std::nullopt;
+  const engine::RaycastResult hit = engine::Raycaster::RaycastTop(*screen);
   if (!hit.node || !hit.interactable || !hit.node->IsChildOf(&node)) return std::nullopt;
   return screen;
 }
 
-}  // namespace
-
-std::optional<engine::Vec2> AutoPilot::FindTarget(std::string& what) {
+std::vector<engine::Canvas*> CanvasesTopmostFirst() {
   std::vector<engine::Canvas*> canvases = engine::Canvas::RootCanvasesInDrawOrder();
-  std::reverse(canvases.begin(), canvases.end());  // topmost first
+  std::reverse(canvases.begin(), canvases.end());
+  return canvases;
+}
+
+std::optional<AutoPilot::Target> FindScreenButton() {
+  std::optional<AutoPilot::Target> best;
   int bestRank = -1;
-  std::optional<engine::Vec2> best;
-  for (engine::Canvas* canvas : canvases) {
+  for (engine::Canvas* canvas : CanvasesTopmostFirst()) {
     for (engine::Button* button : canvas->GetNode()->GetComponentsInChildren<engine::Button>()) {
       const int rank = Rank(button->GetNode()->Name());
       if (rank < 0 || (bestRank >= 0 && rank >= bestRank) || !button->IsInteractable()) continue;
       if (auto point = TappablePoint(*button->GetNode(), *canvas)) {
-        best = point;
+        best = AutoPilot::Target{button->GetNode()->Name(), *point, true, {}};
         bestRank = rank;
-        what = button->GetNode()->Name();
       }
     }
   }
   return best;
 }
 
+// The map's next level: the unlocked, shown, unfinished level of the lowest number. Its button
+// (or the tutorial pointer's copy over it) is tapped when it is on the screen; otherwise the map
+// is dragged toward it.
+std::optional<AutoPilot::Target> FindNextLevel() {
+  const Inventory* inventory = Director::Inventory();
+  if (!inventory || !LevelButton::isLevelTransitionAvailable) return std::nullopt;
+  struct Candidate {
+    LevelButton* button;
+    engine::Canvas* canvas;
+  };
+  std::vector<Candidate> candidates;
+  for (engine::Canvas* canvas : CanvasesTopmostFirst())
+    for (LevelButton* button : canvas->GetNode()->GetComponentsInChildren<LevelButton>())
+      if (button->Config() && button->isUnlocked && !inventory->IsLevelComplete(button->Config()->id))
+        candidates.push_back({button, canvas});
+  if (candidates.empty()) return std::nullopt;
+  const int next = std::min_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+                     return a.button->Number() < b.button->Number();
+                   })->button->Number();
+  std::optional<engine::Vec2> away;
+  for (const Candidate& c : candidates) {
+    if (c.button->Number() != next) continue;
+    const std::string what = "level " + std::to_string(next);
+    if (auto point = TappablePoint(*c.button->GetNode(), *c.canvas)) return AutoPilot::Target{what, *point, true, {}};
+    if (!away) away = ScreenCentre(*c.button->GetNode(), *c.canvas);
+  }
+  if (!away) return std::nullopt;
+  const engine::PixelSize size = engine::Input::Current().ScreenSize();
+  const engine::Vec2 centre{size.width * 0.5f, size.height * 0.5f};
+  // Screen y grows downwards: a level below the screen needs the finger to move up.
+  const float reach = size.height * 0.35f;
+  const float dy = std::clamp(centre.y - away->y, -reach, reach);
+  if (std::abs(dy) < 1.0f) return std::nullopt;
+  return AutoPilot::Target{"drag the map toward level " + std::to_string(next), centre, false, {0, dy}};
+}
+
+}  // namespace
+
+std::optional<AutoPilot::Target> AutoPilot::FindTarget() {
+  if (auto button = FindScreenButton()) return button;
+  return FindNextLevel();
+}
+
 void AutoPilot::Update(float) {
-  if (touch_ != Touch::None) return;
-  std::string what;
-  const std::optional<engine::Vec2> point = FindTarget(what);
-  if (!point || what != target_ || (*point - point_).Length() > 2.0f) {
+  if (!steps_.empty()) return;
+  const std::optional<Target> target = FindTarget();
+  const bool same = target && pending_ && target->what == pending_->what && target->tap == pending_->tap &&
+                    (target->point - pending_->point).Length() <= 2.0f;
+  if (!same) {
     // A new target, or one still moving in: wait until it has settled.
-    target_ = point ? what : std::string();
-    point_ = point.value_or(engine::Vec2{});
+    pending_ = target;
     settled_ = 0.0f;
     return;
   }
   settled_ += engine::Engine::Current()->UnscaledDeltaTime();  // screens also run over a paused game
   if (settled_ < settleSeconds) return;
-  engine::Log::Info("autoplay: tap " + target_);
-  touch_ = Touch::Down;
+  Queue(*pending_);
+  pending_.reset();
   settled_ = 0.0f;
-  target_.clear();
+}
+
+void AutoPilot::Queue(const Target& target) {
+  engine::Log::Info("autoplay: " + (target.tap ? "tap " : std::string()) + target.what);
+  steps_.push_back({Touch::Down, target.point});
+  if (!target.tap) {
+    // A slow drag, held still before the lift, so the map stops where the finger stops.
+    constexpr int kDragFrames = 20;
+    constexpr int kHoldFrames = 8;
+    for (int i = 1; i <= kDragFrames; ++i)
+      steps_.push_back({Touch::Move, target.point + target.drag * (static_cast<float>(i) / kDragFrames)});
+    for (int i = 0; i < kHoldFrames; ++i) steps_.push_back({Touch::Move, target.point + target.drag});
+  }
+  steps_.push_back({Touch::Up, steps_.back().point});
 }
 
 void AutoPilot::Feed(engine::InputState& state) {
-  switch (touch_) {
-    case Touch::None:
-      return;
+  if (steps_.empty()) return;
+  const Step step = steps_.front();
+  steps_.pop_front();
+  switch (step.touch) {
     case Touch::Down:
-      state.TouchDown(0, point_);
-      touch_ = Touch::Up;
+      state.TouchDown(0, step.point);
+      return;
+    case Touch::Move:
+      state.TouchMove(0, step.point);
       return;
     case Touch::Up:
-      state.TouchUp(0, point_);
-      touch_ = Touch::None;
+      state.TouchUp(0, step.point);
       return;
   }
 }

@@ -2,7 +2,9 @@
 // Plays on through the game in --autoplay runs. The auto player solves each level; the pilot
 // presses what a player would press next (the level-complete screen's next button, taking the
 // reward, skipping, closing a notice, the next level on the map) with a tap of finger 0, through
-// the same input a real finger gives, so the screens' own click handling runs.
+// the same input a real finger gives, so the screens' own click handling runs. A next level that
+// lies off the screen is brought in by dragging the map, as a player would.
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -23,17 +25,28 @@ class AutoPilot : public engine::Component {
   // The backend's input feed: writes the pending touch into the frame's input.
   void Feed(engine::InputState& state);
 
-  // The screen point the pilot would tap now, or nothing; `what` names the target for the log.
-  static std::optional<engine::Vec2> FindTarget(std::string& what);
+  struct Target {
+    std::string what;  // for the log
+    engine::Vec2 point;
+    bool tap = true;              // false: drag the map by `drag` to bring the target in
+    engine::Vec2 drag;
+  };
+  // What the pilot would do now, or nothing.
+  static std::optional<Target> FindTarget();
 
  protected:
   void Update(float) override;
 
  private:
-  enum class Touch { None, Down, Up };
-  Touch touch_ = Touch::None;
-  engine::Vec2 point_;
-  std::string target_;
+  enum class Touch { Down, Move, Up };
+  struct Step {
+    Touch touch;
+    engine::Vec2 point;
+  };
+  void Queue(const Target& target);
+
+  std::deque<Step> steps_;
+  std::optional<Target> pending_;
   float settled_ = 0.0f;
 };
 

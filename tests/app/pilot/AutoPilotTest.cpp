@@ -19,10 +19,9 @@ class AutoPilotTest : public engine::UiFixture {
     button->OnClick().AddListener([this, name] { ++clicks[name]; });
     return button;
   }
-  std::string Target() {
-    std::string what;
-    AutoPilot::FindTarget(what);
-    return what;
+  static std::string Target() {
+    const auto target = AutoPilot::FindTarget();
+    return target ? target->what : std::string();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {

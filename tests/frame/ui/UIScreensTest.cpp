@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
+#include "app/Options.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
@@ -231,7 +233,7 @@ TEST(UISettingsTest, MalformedFieldsKeepTheirDefaults) {
 }
 
 TEST(UISettingsTest, ShippedAssetNamesOnlyRegisteredScreenTemplates) {
-  ui_templates::RegisterUITemplates();
+  GameScenes::RegisterAll(Options{});  // every template the game registers
   const engine::AssetLoader assets(std::string(PLENORA_SOURCE_DIR) + "/assets");
   const auto settings = UISettings::Load(assets);
   ASSERT_FALSE(settings->screens.empty());
