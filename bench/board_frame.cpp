@@ -1,5 +1,7 @@
-// A frame of the gameplay scene (update and drawing on the headless backend) with a finished
-// picture of 500 and of 5,000 triangles on the board: every line, triangle and marker drawn.
+// A frame of the gameplay scene on the headless backend with a picture of 500 and of 5,000
+// triangles on the board, split into the update work (everything but drawing) and the drawing:
+// finished (every line and triangle drawn, markers gone) and half drawn (live markers, lines
+// without their triangles).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "engine/platform/storage/MemoryKeyValueStore.h"
 #include "frame/director/Director.h"
@@ -27,8 +30,11 @@
 namespace {
 using namespace plenora;
 
-void BM_GameplayFrame(benchmark::State& state) {
+enum class Measure { Frame, Update, Draw };
+
+void RunBoard(benchmark::State& state, Measure measure) {
   const int triangles = static_cast<int>(state.range(0));
+  const bool finished = state.range(1) != 0;
   const auto folder = std::filesystem::temp_directory_path() / ("plenora-bench-board-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "assets/levels/bench");
@@ -57,13 +63,26 @@ void BM_GameplayFrame(benchmark::State& state) {
     auto init = controller->Initialize(level);
     while (!init.IsCompleted()) backend.Run(engine, 1);
     Puzzle& puzzle = *controller->Data();
-    for (const auto& v : puzzle.Preset().vertices)
+    // Half drawn: every other vertex's lines, so that most triangles miss a side.
+    for (const auto& v : puzzle.Preset().vertices) {
+      if (!finished && v.index % 2 == 1) continue;
       for (const auto& segment : v.requiredConnections)
         for (int n : segment.list) puzzle.TryAddConnection(v.index, n, true, true);
+    }
     backend.Run(engine, 60);  // fill animations and the camera settle
 
-    for (auto _ : state) backend.Run(engine, 1);
+    if (measure == Measure::Update) engine.SetDrawHook({});
+    for (auto _ : state) {
+      if (measure == Measure::Draw) {
+        backend.DrawFrame();
+      } else {
+        backend.Run(engine, 1);
+      }
+    }
+    backend.DrawFrame();
     state.counters["drawn_triangles"] = backend.LastFrameStats().triangles;
+    state.counters["graphics"] = backend.LastFrameStats().graphics;
+    state.counters["draw_calls"] = backend.GetRenderer().DrawCalls();
     state.counters["lines"] = static_cast<double>(controller->View()->Lines().size());
   }
   Director::Destroy();
@@ -71,6 +90,15 @@ void BM_GameplayFrame(benchmark::State& state) {
   engine::DataFolder::Use({});
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_GameplayFrame)->Arg(500)->Arg(5000)->ArgNames({"triangles"})->Unit(benchmark::kMillisecond);
+
+void BM_BoardFrame(benchmark::State& state) { RunBoard(state, Measure::Frame); }
+void BM_BoardUpdate(benchmark::State& state) { RunBoard(state, Measure::Update); }
+void BM_BoardDraw(benchmark::State& state) { RunBoard(state, Measure::Draw); }
+
+#define BOARD_CASES(name) \
+  BENCHMARK(name)->ArgsProduct({{500, 5000}, {1, 0}})->ArgNames({"triangles", "finished"})->Unit(benchmark::kMillisecond)
+BOARD_CASES(BM_BoardFrame);
+BOARD_CASES(BM_BoardUpdate);
+BOARD_CASES(BM_BoardDraw);
 
 }  // namespace

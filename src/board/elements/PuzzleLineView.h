@@ -1,6 +1,7 @@
 #pragma once
 // A drawn line: a flat quad between two board points, rebuilt when an end, the width or the
-// zoom multiplier changes. The element sits at the line's midpoint.
+// zoom multiplier changes. The mesh is built around the line's midpoint (Centre); the board
+// draws its lines through a batch rather than a node each.
 #include "engine/ui/MeshElement.h"
 
 namespace plenora {
@@ -23,6 +24,7 @@ class PuzzleLineView : public engine::MeshElement {
     const engine::Vec2 d = Direction();
     return {-d.y, d.x};
   }
+  engine::Vec2 Centre() const { return (startPosition + endPosition) * 0.5f; }
   bool ContainsVertex(engine::Vec2 vertexPosition) const;
   bool IsSharingVertex(const PuzzleLineView& other) const;
 

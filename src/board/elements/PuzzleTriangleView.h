@@ -1,6 +1,7 @@
 #pragma once
 // A filled triangle of the picture: flat in its colour, or, on a realistic picture, white and
-// sampling the picture's texture. The element sits at the centroid.
+// sampling the picture's texture. The mesh is built around the centroid (Centre); the board
+// draws its triangles through a batch rather than a node each.
 #include <memory>
 
 #include "engine/ui/MeshElement.h"
@@ -14,6 +15,7 @@ class PuzzleTriangleView : public engine::MeshElement {
   engine::Vec2 A() const { return a; }
   engine::Vec2 B() const { return b; }
   engine::Vec2 C() const { return c; }
+  engine::Vec2 Centre() const { return (a + b + c) / 3.0f; }
   int ID = -1;
   bool IsRealistic = false;
   // The picture sampled when realistic; flat triangles use plain white.

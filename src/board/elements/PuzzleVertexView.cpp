@@ -28,7 +28,11 @@ void PuzzleVertexView::OnDestroy() {
 void PuzzleVertexView::UpdateState() {
   if (!data) return;
   UpdateSize();
-  if (group) group->alpha = data->IsAvailable() && !data->IsCurrentComplete() ? 1.0f : 0.0f;
+  const bool shown = data->IsAvailable() && !data->IsCurrentComplete();
+  if (group) group->alpha = shown ? 1.0f : 0.0f;
+  // A marker nobody sees leaves the frame's update and drawing altogether: on big pictures most
+  // vertices are finished or not yet open.
+  if (GetNode() && GetNode()->ActiveSelf() != shown) GetNode()->SetActive(shown);
   const int left = data->CurrentConnectionsLeft();
   // Text layout is the costly part of a marker: only relabel when the number changes.
   if (connectionsLeftLabel && left != shownLeft) connectionsLeftLabel->SetText(std::to_string(left));

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "board/elements/PuzzleLineView.h"
-#include "board/elements/PuzzleTriangleView.h"
 #include "board/elements/PuzzleVertexView.h"
 #include "board/input/PuzzleInput.h"
 #include "board/input/PuzzleInputEvents.h"
@@ -34,6 +32,7 @@ namespace plenora {
 namespace {
 constexpr float kEpsilon = 1e-5f;
 bool IsZero(float v) { return std::fabs(v) < kEpsilon; }
+constexpr float kAppearFrom = 0.6f;  // a new triangle's first scale
 Vector2 ToVector(engine::Vec2 v) { return {v.x, v.y}; }
 
 bool IsOnboardingDone() {
@@ -47,6 +46,10 @@ void PuzzleView::Awake() {
   trianglesRoot = CreateLayer("Triangles");
   linesRoot = CreateLayer("Lines");
   verticesRoot = CreateLayer("Vertices");
+  filledTriangles = CreateBatchNode(trianglesRoot, "Filled")->AddComponent<TrianglesBatch>();
+  appearingTriangles = CreateBatchNode(trianglesRoot, "Appearing")->AddComponent<TrianglesBatch>();
+  drawnLines = CreateBatchNode(linesRoot, "Drawn")->AddComponent<LinesBatch>();
+  draggedLines = CreateBatchNode(linesRoot, "Dragged")->AddComponent<LinesBatch>();
   if (auto* bus = Director::EventBus(); bus && !subscribed) {
     EventBusExtension::SubscribeAssignable(*bus, this, &PuzzleView::OnPuzzleStarted);
     EventBusExtension::SubscribeAssignable(*bus, this, &PuzzleView::OnVertexAdded);
@@ -60,6 +63,11 @@ void PuzzleView::Awake() {
 
 void PuzzleView::OnDestroy() {
   engine::Tweens::Kill(this);
+  // The views go with this component; a batch left on a live node must not draw them.
+  for (auto& batch : {drawnLines, draggedLines})
+    if (batch) batch->Clear();
+  for (auto& batch : {filledTriangles, appearingTriangles})
+    if (batch) batch->Clear();
   if (auto* bus = Director::EventBus(); bus && subscribed) {
     EventBusExtension::UnsubscribeAssignable(*bus, this, &PuzzleView::OnPuzzleStarted);
     EventBusExtension::UnsubscribeAssignable(*bus, this, &PuzzleView::OnVertexAdded);
@@ -77,6 +85,12 @@ engine::Node* PuzzleView::CreateLayer(const char* name) {
   layer->Transform().Stretch();
   layer->AddComponent<engine::Canvas>();
   return layer;
+}
+
+engine::Node* PuzzleView::CreateBatchNode(engine::Node* layer, const char* name) {
+  engine::Node* node = layer->CreateChild(name);
+  node->Transform().Stretch();
+  return node;
 }
 
 PuzzleController* PuzzleView::Controller() const {
@@ -259,6 +273,7 @@ void PuzzleView::OffsetZoom(float value) {
 
 void PuzzleView::Update(float deltaTime) {
   if (pictureLoad.IsValid() && pictureLoad.IsDone()) ApplyPicture();
+  AdvanceAppearingTriangles(deltaTime);
   if (isAnimating || IsZero(zoomOffset)) return;
   const float step = std::copysign(std::min(deltaTime * deltaZoomSpeed, std::fabs(zoomOffset)), zoomOffset);
   Zoom(Zoom() + step);
@@ -313,14 +328,16 @@ engine::Task<void> PuzzleView::WaitAnimationCompletion() {
 // --- lines ---
 
 PuzzleLineView* PuzzleView::AddLine(int id, engine::Vec2 startPosition, engine::Vec2 endPosition) {
-  engine::Node* node = linesRoot->CreateChild("Line " + std::to_string(id));
-  auto* line = node->AddComponent<PuzzleLineView>();
+  auto owned = std::make_unique<PuzzleLineView>();
+  PuzzleLineView* line = owned.get();
   line->SetEnds(startPosition, endPosition);
   line->Width(lineWidth);
   line->ScaleMultiplier(1.0f / Zoom());
   line->SetColor(lineColor);
   line->ID = id;
+  (id == 0 ? draggedLines : drawnLines)->Add(line);
   lines.push_back(line);
+  lineViews.push_back(std::move(owned));
   return line;
 }
 
@@ -369,8 +386,9 @@ void PuzzleView::ColourCrossingLines(PuzzleLineView& moved) {
 void PuzzleView::RemoveLine(int id) {
   for (auto i = static_cast<int>(lines.size()) - 1; i >= 0; --i) {
     if (lines[i]->ID != id) continue;
-    engine::Destroy(lines[i]->GetNode());
+    if (!drawnLines->Remove(lines[i])) draggedLines->Remove(lines[i]);
     lines.erase(lines.begin() + i);
+    lineViews.erase(lineViews.begin() + i);
   }
   for (PuzzleLineView* line : lines) line->SetColor(lineColor);
 }
@@ -386,8 +404,8 @@ void PuzzleView::AddTriangle(const PuzzleTriangle& triangle) {
     engine::Log::Warning("PuzzleView: no vertex views for triangle " + std::to_string(triangle.Index()));
     return;
   }
-  engine::Node* node = trianglesRoot->CreateChild("Triangle " + std::to_string(triangle.Index()));
-  auto* view = node->AddComponent<PuzzleTriangleView>();
+  auto owned = std::make_unique<PuzzleTriangleView>();
+  PuzzleTriangleView* view = owned.get();
   view->SetCorners(vertices[triangle.A()]->LocalPosition(), vertices[triangle.B()]->LocalPosition(),
                    vertices[triangle.C()]->LocalPosition());
   view->SetUvs({triangle.uvA().x, triangle.uvA().y}, {triangle.uvB().x, triangle.uvB().y},
@@ -400,18 +418,42 @@ void PuzzleView::AddTriangle(const PuzzleTriangle& triangle) {
     view->SetPicture(picture);
   }
   triangles.push_back(view);
+  triangleViews.push_back(std::move(owned));
   if (triangleAppearDuration > 0.0f) {
-    node->Transform().SetLocalScale({0.6f, 0.6f});
-    engine::Tweens::Scale(*node, engine::Vec2::One(), triangleAppearDuration)->SetEase(engine::Ease::OutBack);
+    appearingTriangles->Add(view, kAppearFrom);
+    appearing.push_back({view, 0.0f});
+  } else {
+    filledTriangles->Add(view);
   }
 }
 
-void PuzzleView::RemoveTriangle(int id) {
-  std::erase_if(triangles, [id](PuzzleTriangleView* t) {
-    if (t->ID != id) return false;
-    engine::Destroy(t->GetNode());
+void PuzzleView::AdvanceAppearingTriangles(float deltaTime) {
+  // Each new triangle grows in about its centre, then joins the still picture. The growing ones
+  // are few and change every frame, so their batch is simply refilled.
+  if (appearing.empty()) return;
+  appearingTriangles->Clear();
+  std::erase_if(appearing, [&](AppearingTriangle& t) {
+    t.elapsed += deltaTime;
+    const float progress = std::min(1.0f, t.elapsed / triangleAppearDuration);
+    if (progress < 1.0f) {
+      const float eased = engine::EaseValue(engine::Ease::OutBack, progress);
+      appearingTriangles->Add(t.view, kAppearFrom + (1.0f - kAppearFrom) * eased);
+      return false;
+    }
+    filledTriangles->Add(t.view);
     return true;
   });
+}
+
+void PuzzleView::RemoveTriangle(int id) {
+  for (auto i = static_cast<int>(triangles.size()) - 1; i >= 0; --i) {
+    PuzzleTriangleView* view = triangles[i];
+    if (view->ID != id) continue;
+    std::erase_if(appearing, [view](const AppearingTriangle& t) { return t.view == view; });
+    if (!filledTriangles->Remove(view)) appearingTriangles->Remove(view);
+    triangles.erase(triangles.begin() + i);
+    triangleViews.erase(triangleViews.begin() + i);
+  }
 }
 
 void PuzzleView::LoadPicture(const std::string& address) {
@@ -431,6 +473,8 @@ void PuzzleView::ApplyPicture() {
   engine::Platform::Assets().Release(pictureLoad);
   pictureLoad = {};
   for (PuzzleTriangleView* t : triangles) t->SetPicture(picture);
+  filledTriangles->SetTexture(picture);
+  appearingTriangles->SetTexture(picture);
 }
 
 // --- puzzle events ---

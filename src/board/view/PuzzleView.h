@@ -3,12 +3,18 @@
 // from the puzzle's events, places preset points at 0.5 x min(width, height) x position, and owns
 // the board's camera: a uniform scale (the zoom, in [1, maxZoom]) and a pan offset. Frames each
 // newly opened segment with an eased move during which the input is blocked.
+// Lines and triangles are drawn in batches, not as a node each: a picture of thousands of
+// triangles is a handful of meshes that only rebuild when something on the board changes.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/elements/PuzzleLineView.h"
+#include "board/elements/PuzzlePiecesBatch.h"
+#include "board/elements/PuzzleTriangleView.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Ease.h"
 #include "engine/platform/assets/AssetHandle.h"
@@ -17,8 +23,6 @@ namespace plenora {
 
 class PuzzleVertex;
 class PuzzleVertexView;
-class PuzzleLineView;
-class PuzzleTriangleView;
 class PuzzleTriangle;
 class PuzzleController;
 struct PuzzleSegmentBox;
@@ -121,9 +125,28 @@ class PuzzleView : public engine::Component {
   PuzzleController* Controller() const;
   engine::Canvas* GetCanvas() const;
 
+  void AdvanceAppearingTriangles(float deltaTime);
+  engine::Node* CreateBatchNode(engine::Node* layer, const char* name);
+
+  using LinesBatch = PuzzlePiecesBatch<PuzzleLineView>;
+  using TrianglesBatch = PuzzlePiecesBatch<PuzzleTriangleView>;
+  struct AppearingTriangle {
+    PuzzleTriangleView* view;
+    float elapsed;
+  };
+
   std::vector<PuzzleVertexView*> vertices;
   std::vector<PuzzleLineView*> lines;
   std::vector<PuzzleTriangleView*> triangles;
+  // The views behind `lines` and `triangles`, in the same order.
+  std::vector<std::unique_ptr<PuzzleLineView>> lineViews;
+  std::vector<std::unique_ptr<PuzzleTriangleView>> triangleViews;
+  // Held by handle: the batches live on child nodes and must not outlive the views they draw.
+  engine::Handle<LinesBatch> drawnLines;
+  engine::Handle<LinesBatch> draggedLines;  // the rubber band moves every frame; the rest stays put
+  engine::Handle<TrianglesBatch> filledTriangles;
+  engine::Handle<TrianglesBatch> appearingTriangles;
+  std::vector<AppearingTriangle> appearing;
   engine::Node* verticesRoot = nullptr;
   engine::Node* linesRoot = nullptr;
   engine::Node* trianglesRoot = nullptr;

@@ -1,10 +1,16 @@
 #include "puzzle/controller/PuzzleAutoPlayer.h"
 
+#include <functional>
+#include <vector>
+
 #include "board/elements/PuzzleVertexView.h"
 #include "board/input/PuzzleInput.h"
+#include "board/view/PuzzleView.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/OperationCanceled.h"
 #include "frame/director/Director.h"
+#include "frame/playgrounds/GameplayPlayground.h"
+#include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/services/IServiceContainer.h"
 #include "puzzle/controller/PuzzleController.h"
 #include "puzzle/model/PuzzleVertex.h"
@@ -17,13 +23,30 @@ T* Service() {
   auto* container = Director::Container();
   return container ? container->GetService<T>() : nullptr;
 }
+
+bool IsBoardStill() {
+  auto* puzzle = Service<PuzzleController>();
+  return !puzzle || !puzzle->View() || !puzzle->View()->IsAnimating();
+}
+
+// The board's animation wait (segment openings, the level's end), woken by the walk's
+// cancellation too: leaving the level in the middle of a camera move stops at once.
+engine::Task<void> WaitForBoard(engine::CancellationToken token) {
+  std::function<bool()> still = IsBoardStill;
+  co_await engine::WaitUntil(std::move(still), std::move(token));
+}
 }  // namespace
 
 engine::Task<void> PuzzleAutoPlayer::Activate(engine::CancellationToken lifetime) {
   Deactivate();
+  // Leaving the level (the gameplay playground unloads) stops the walk, as does `lifetime`.
+  std::vector<engine::CancellationToken> stops;
+  if (lifetime.CanBeCanceled()) stops.push_back(lifetime);
+  auto* playgrounds = Director::Playgrounds();
+  auto* gameplay = playgrounds ? playgrounds->GetCurrentPlayground<GameplayPlayground>() : nullptr;
+  if (gameplay && gameplay->CancellationSource()) stops.push_back(gameplay->CancellationSource()->Token());
   source = std::make_unique<engine::CancellationTokenSource>(
-      lifetime.CanBeCanceled() ? engine::CancellationTokenSource::CreateLinked({lifetime})
-                               : engine::CancellationTokenSource());
+      stops.empty() ? engine::CancellationTokenSource() : engine::CancellationTokenSource::CreateLinked(stops));
   active = true;
   const engine::CancellationToken token = source->Token();
   try {
@@ -40,7 +63,7 @@ void PuzzleAutoPlayer::Deactivate() {
 }
 
 engine::Task<void> PuzzleAutoPlayer::StartWalkthrough(engine::CancellationToken token) {
-  if (auto* puzzle = Service<PuzzleController>()) co_await puzzle->WaitAnimationCompletion();
+  co_await WaitForBoard(token);
   PuzzleInput* input = Service<PuzzleInput>();
   if (input) input->RequestBlock();
   // Whatever ends the walk, the player gets the board back.
@@ -71,7 +94,7 @@ engine::Task<void> PuzzleAutoPlayer::StartWalkthrough(engine::CancellationToken 
       }
     }
     if (token.IsCancellationRequested()) break;
-    co_await puzzle->WaitAnimationCompletion();
+    co_await WaitForBoard(token);
     puzzle = Service<PuzzleController>();
     if (!puzzle) co_return;
     PuzzleVertexView* next = puzzle->GetAvailableVertex();

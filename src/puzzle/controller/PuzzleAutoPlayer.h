@@ -15,7 +15,8 @@ class PuzzleAutoPlayer {
 
   int Delay = 100;  // milliseconds after each line
 
-  // Runs until the walkthrough ends; `lifetime` (the level's) stops it too.
+  // Runs until the walkthrough ends. Stops when the current gameplay playground unloads, and
+  // when `lifetime` (the controller's) is cancelled.
   engine::Task<void> Activate(engine::CancellationToken lifetime = {});
   void Deactivate();
   void Dispose() { source.reset(); }

@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/input/InputState.h"
 #include "engine/platform/Platform.h"
+#include "engine/task/Awaitables.h"
 #include "engine/ui/Canvas.h"
 #include "frame/director/Director.h"
 #include "frame/events/EventBusExtension.h"
@@ -73,7 +74,14 @@ engine::Task<LoadStatus> PuzzleController::Initialize(LevelPreset levelPreset) {
     subscribed = true;
   }
   if (PuzzleAutoPlayer::playEveryLevel) {
-    StartTask([this]() -> engine::Task<void> { co_await autoPlayer.Activate(LifetimeToken()); }, "auto player");
+    StartTask(
+        [this]() -> engine::Task<void> {
+          // The playground loading this level becomes current once Initialize has answered; a
+          // frame later the walk can link to its cancellation.
+          co_await engine::NextFrame();
+          co_await autoPlayer.Activate(LifetimeToken());
+        },
+        "auto player");
   }
   co_return LoadStatus::Succeeded;
 }
