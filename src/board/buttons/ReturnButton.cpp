@@ -1,13 +1,16 @@
 #include "board/buttons/ReturnButton.h"
 
-#include <memory>
-
 #include "board/buttons/GameplayService.h"
 #include "engine/log/Log.h"
-#include "frame/playgrounds/Playground.h"
+#include "engine/core/Handle.h"
+#include "frame/director/Director.h"
+#include "frame/host/AppHost.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
-#include "frame/playgrounds/PlaygroundsSettings.h"
+#include "frame/ui/UIManager.h"
+#include "frame/ui/screens/UIBackgroundLoader.h"
 #include "services/advertising/AdvertisingHelper.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/analytics/IAnalyticsEventBuilder.h"
 
 namespace plenora {
 
@@ -26,21 +29,43 @@ void ReturnButton::OnDisable() {
   if (button) button->OnClick().RemoveListener(this, &ReturnButton::Click);
 }
 
-void ReturnButton::GotoMain() {
-  AdvertisingHelper::TryShowInterstitial("ad_interstitial_return_button", [](InterstitialResult) {
-    auto* playgrounds = Director::Playgrounds();
-    if (!playgrounds) {
-      engine::Log::Warning("ReturnButton: no playgrounds to return to");
-      return;
-    }
-    const PlaygroundSettings* settings = playgrounds->Settings().GetSettings("Collection");
-    std::optional<PlaygroundSettings> collection;
-    if (settings) collection = *settings;
-    playgrounds->EnterPlayground(std::make_shared<SimplePlayground>(collection), [](bool entered) {
-      // A failed entry keeps the level where it is.
-      if (!entered) engine::Log::Warning("ReturnButton: the map did not open; staying in the level");
-    });
+namespace {
+
+void ReportInterstitial(InterstitialResult result) {
+  if (result != InterstitialResult::Succeeded || AppHost::State() == AppHostState::NotConfigured) return;
+  IAnalytics* analytics = AppHost::Analytics();
+  if (!analytics) return;
+  analytics->CreateEvent("watch_ad")->AddParameter("type", "interstitial").AddParameter("source", "return_button").Send();
+  analytics->AddUserProperty("watch_ad_interstitial", 1);
+}
+
+// Back to the map behind the curtain; a map that does not open keeps the level where it is.
+void EnterMap(UIBackgroundLoader* loader) {
+  engine::Handle<UIBackgroundLoader> curtain(loader);
+  PlaygroundsManager* playgrounds = Director::Playgrounds();
+  if (!playgrounds) {
+    engine::Log::Warning("ReturnButton: no playgrounds to return to");
+    if (UIBackgroundLoader* l = curtain.Get()) l->Hide(0.0f);
+    return;
+  }
+  playgrounds->EnterCollection([curtain](bool entered) {
+    if (!entered) engine::Log::Warning("ReturnButton: the map did not open; staying in the level");
+    if (UIBackgroundLoader* l = curtain.Get()) l->Hide(entered ? 0.35f : 0.0f);
   });
+}
+
+}  // namespace
+
+void ReturnButton::GotoMain() {
+  AdvertisingHelper::TryShowInterstitial("ad_interstitial_return_button", ReportInterstitial);
+  UIManager* ui = Director::UI();
+  UIBackgroundLoader* loader = ui ? ui->Loaders().CreateScreen<UIBackgroundLoader>() : nullptr;
+  if (!loader) {
+    EnterMap(nullptr);
+    return;
+  }
+  engine::Handle<UIBackgroundLoader> curtain(loader);
+  loader->Show([curtain] { EnterMap(curtain.Get()); });
 }
 
 }  // namespace plenora

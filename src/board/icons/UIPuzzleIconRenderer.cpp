@@ -28,9 +28,10 @@ void UIPuzzleIconRenderer::Texture(std::shared_ptr<engine::Texture> value) {
   SetVerticesDirty();  // a realistic picture without its texture falls back to flat colours
 }
 
-const engine::Texture* UIPuzzleIconRenderer::MainTexture() const {
-  return GetTexture() ? GetTexture().get() : engine::Texture::White().get();
-}
+// Without a picture the triangles draw untextured, which shows the same as over plain white; a
+// white texture would also hide triangles whose texture coordinates cover no area (the software
+// renderer skips them), as in hand-made levels.
+const engine::Texture* UIPuzzleIconRenderer::MainTexture() const { return GetTexture().get(); }
 
 void UIPuzzleIconRenderer::LoadPicture(const std::string& address) {
   if (address.empty()) {

@@ -62,8 +62,22 @@ TEST_F(PuzzleIcon, FlatTrianglesTakeTheirColourTimesTheElementColourAtBoardPosit
   EXPECT_EQ(mesh.vertices[0].position, (Vec2{-50, -50}));
   EXPECT_EQ(mesh.vertices[2].position, (Vec2{50, 50}));
   EXPECT_EQ(mesh.vertices[1].uv, (Vec2{1, 0}));
-  EXPECT_EQ(icon->MainTexture(), engine::Texture::White().get());
+  EXPECT_EQ(icon->MainTexture(), nullptr);  // flat colours draw untextured, as over plain white
   EXPECT_FALSE(icon->IsEmpty());
+}
+
+TEST_F(PuzzleIcon, AFlatPictureWhoseTrianglesHaveNoTextureCoordinatesStillShows) {
+  auto preset = Square(false);
+  for (PuzzlePresetTriangle& t : preset->triangles) t.uvA = t.uvB = t.uvC = {0, 0};  // hand-made levels
+  icon->GetNode()->Transform().SetSizeDelta({800, 800});
+  icon->PuzzlePreset(preset);
+  engine.Step(1.0f / 60.0f);
+  backend.DrawFrame();
+  // The canvas centre is inside both triangles' square; just right of the centre and below the
+  // diagonal is red.
+  const engine::Rgba8 pixel = PixelAt(Screen(540 + 200, 960 - 200));
+  EXPECT_GT(pixel.r, 200);
+  EXPECT_LT(pixel.b, 60);
 }
 
 TEST_F(PuzzleIcon, ResizingRebuildsTheMeshAtTheNewSize) {
