@@ -81,7 +81,7 @@ void LevelsBlockView::Initialize(LevelsBlockConfig& block) {
   }
   block_ = &block;
   const int completed = CompletedLevels();
-  if (titleLabel) titleLabel->SetText("Chapter " + block.name);
+  if (titleLabel) titleLabel->SetText("第 " + block.name + " 章");
   if (conditionLabel)
     conditionLabel->SetText(FormatCondition(std::min(completed, block.completeLevelsRequired), block.completeLevelsRequired));
   if (conditionRoot) conditionRoot->SetActive(block.name != "1");

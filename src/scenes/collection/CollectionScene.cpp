@@ -98,10 +98,10 @@ void BuildChallengePanel(Build& canvas, UIBottomOverlayScreen& overlay) {
   }
   Build heading = panel.Child("Heading");
   heading.Anchor(Vec2::Half()).Size({900, 90}).Position({0, -110});
-  Label(heading, "Daily pictures", 60, kInk);
+  Label(heading, "每日一图", 60, kInk);
   Build note = panel.Child("Note");
   note.Anchor(Vec2::Half()).Size({900, 70}).Position({0, -190});
-  Label(note, "A new picture every day arrives in a later update.", 40, kMutedInk);
+  Label(note, "每日新图即将上线，敬请期待", 40, kMutedInk);
   overlay.challenge = &panel.GetNode();
   panel.Active(false);
 }
@@ -135,8 +135,8 @@ void BuildTabBar(Build& canvas, UIBottomOverlayScreen& overlay) {
   Rounded(rule, kShadow, 0);
   auto* tabs = bar->AddComponent<ToggleButtonsController>();
   tabs->isCollection = UIBottomOverlayScreen::isCollection;
-  overlay.collectionToggle = Tab(bar, "CollectionTab", "Pictures", 0.0f);
-  overlay.challengeToggle = Tab(bar, "ChallengeTab", "Daily", 0.5f);
+  overlay.collectionToggle = Tab(bar, "CollectionTab", "作品", 0.0f);
+  overlay.challengeToggle = Tab(bar, "ChallengeTab", "每日", 0.5f);
   UIBottomOverlayScreen* screen = &overlay;
   tabs->buttons.push_back({overlay.collectionToggle, {[screen] { screen->OpenCollection(); }}});
   tabs->buttons.push_back({overlay.challengeToggle, {[screen] { screen->OpenChallenge(false); }}});

@@ -25,7 +25,7 @@ void BuildCompleteToUnlock(engine::Node& root) {
   collection_parts::Lock(badge.GetNode(), 84, collection_look::kLockInk, collection_look::kPaper);
   screen->label = popup_parts::Label(card, "Message", "", 54.0f, kInk, {760, 160}, {0, 20});
   engine::Button* close =
-      popup_parts::BigButton(card, "CloseButton", "OK", kAccent, engine::Color::White(), {440, 140}, {0, -210});
+      popup_parts::BigButton(card, "CloseButton", "好的", kAccent, engine::Color::White(), {440, 140}, {0, -210});
   backdrop->OnClick().AddListener(screen, &UICompleteToUnlockScreen::Hide);
   close->OnClick().AddListener(screen, &UICompleteToUnlockScreen::Hide);
 

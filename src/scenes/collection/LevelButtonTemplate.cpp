@@ -93,12 +93,12 @@ void BuildLevelButton(engine::Node& root) {
   number.Anchor({0, 0}).Pivot({0, 0}).Size({84, 84}).Position(badgeAt);
   button->numberLabel = Label(number, "", 40, engine::Color::White());
 
-  Build resume = content.Child("Continue");
+  Build resume = content.Child("继续");
   resume.Anchor({1, 0}).Pivot({1, 0}).Size({220, 72}).Position({-26, 36});
   Rounded(resume, kInk.WithAlpha(0.85f), 36);
   Build resumeText = resume.Child("Caption");
   resumeText.Stretch();
-  Label(resumeText, "Continue", 34, engine::Color::White());
+  Label(resumeText, "继续", 34, engine::Color::White());
   button->continueLabel = &resume.GetNode();
 
   button->videoIconRoot = &Tag(content, "Video", "\xE2\x96\xB6", kVideo);

@@ -120,7 +120,7 @@ void Title(engine::Node& root, UILevelCompleteScreen& screen) {
   Build title(root, "Title");
   title.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 200}).Position({0, -150});
   screen.levelLabel = popup_parts::Label(title.GetNode(), "Label", "", 92.0f, kInk, {1000, 130}, {0, 20});
-  popup_parts::Label(title.GetNode(), "Subtitle", "Picture complete!", 46.0f, kMutedInk, {1000, 70}, {0, -70});
+  popup_parts::Label(title.GetNode(), "Subtitle", "作品完成！", 46.0f, kMutedInk, {1000, 70}, {0, -70});
   screen.canvasGroupsMainElements.push_back(Group(title.GetNode()));
 }
 
@@ -132,7 +132,7 @@ void RewardsStrip(engine::Node& root, UILevelCompleteScreen& screen) {
   Build card(strip.GetNode(), "Card");
   card.Stretch();
   Rounded(card, kCard.WithAlpha(0.85f), 56);
-  view->label = popup_parts::Label(strip.GetNode(), "Label", "Rewards", 44.0f, kMutedInk, {600, 60}, {0, 90})->GetNode();
+  view->label = popup_parts::Label(strip.GetNode(), "Label", "奖励", 44.0f, kMutedInk, {600, 60}, {0, 90})->GetNode();
 
   Build row(strip.GetNode(), "Row");
   row.Anchor(Vec2::Half()).Size({900, 150}).Position({0, -25}).Add<RewardsStripLayout>();
@@ -174,7 +174,7 @@ void RewardsStrip(engine::Node& root, UILevelCompleteScreen& screen) {
 
 void NextButton(engine::Node& root, UILevelCompleteScreen& screen) {
   engine::Button* next =
-      popup_parts::BigButton(root, "NextLevelButton", "Continue", kAccent, Color::White(), {620, 170}, {0, 0});
+      popup_parts::BigButton(root, "NextLevelButton", "继续", kAccent, Color::White(), {620, 170}, {0, 0});
   engine::Node& node = *next->GetNode();
   node.Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
   node.Transform().SetAnchoredPosition({0, 230});
@@ -208,7 +208,7 @@ void BuildLevelCompleteScreen(engine::Node& root) {
   popup_parts::Canvas(root, 0);  // the stack sets the depth
   auto* screen = root.AddComponent<UILevelCompleteScreen>();
   screen->zoomOutDuration = 0.5f;
-  screen->previouslyCompletedLevelButtonText = "Back to the map";
+  screen->previouslyCompletedLevelButtonText = "返回地图";
   Build(root, "Background").Stretch().With<engine::Image>([](engine::Image& i) { i.SetColor(gameplay_look::kBackground); });
 
   Frame(root, *screen);

@@ -82,7 +82,7 @@ Node* RoundButton(Build& parent, const char* name, const char* label, Vec2 ancho
 }
 
 HintButton* BuildHintButton(Build& bar) {
-  Node* node = RoundButton(bar, "HintButton", "Hint", {1, 0.5f}, {-130, 0});
+  Node* node = RoundButton(bar, "HintButton", "提示", {1, 0.5f}, {-130, 0});
   node->GetComponent<Image>()->SetColor(look::kHint);
   auto* hint = node->AddComponent<HintButton>();
   Build b(*node);
@@ -151,7 +151,7 @@ void BuildPauseView(Build& overlay) {
       });
       card.Child("Title", [](Build& t) {
         t.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({-80, 200}).Position({0, -50});
-        Label(t, "Leave this picture?\nYour lines are kept.", 46.0f, look::kInk);
+        Label(t, "要离开这幅作品吗？\n画好的线会保留。", 46.0f, look::kInk);
       });
       auto button = [&](const char* name, const char* text, float x, Color colour, Color ink) {
         Button* made = nullptr;
@@ -169,8 +169,8 @@ void BuildPauseView(Build& overlay) {
         });
         return made;
       };
-      pause->cancelBtn = button("Stay", "Stay", -190, {0.92f, 0.93f, 0.95f}, look::kInk);
-      pause->exitBtn = button("Leave", "Leave", 190, look::kSelected, Color::White());
+      pause->cancelBtn = button("Stay", "继续画", -190, {0.92f, 0.93f, 0.95f}, look::kInk);
+      pause->exitBtn = button("Leave", "离开", 190, look::kSelected, Color::White());
     });
   });
 }
@@ -200,7 +200,7 @@ void BuildOverlay(Build& canvas) {
     });
     overlay.Child("BottomBar", [&](Build& bottom) {
       bottom.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size({0, kBottomBar}).Position({0, 0});
-      Node* undo = RoundButton(bottom, "UndoButton", "Undo", {0, 0.5f}, {130, 0}, 38.0f);
+      Node* undo = RoundButton(bottom, "UndoButton", "撤销", {0, 0.5f}, {130, 0}, 38.0f);
       undo->AddComponent<UndoButton>();
       BuildZoomButtons(bottom);
       hint = BuildHintButton(bottom);

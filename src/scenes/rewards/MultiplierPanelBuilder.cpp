@@ -158,7 +158,7 @@ MoneyRewardInCompletePuzzle* BuildMultiplierPanel(engine::Node& parent, MoneyDef
   Build panel(parent, "MultiplierPanel");
   panel.Stretch().Active(false).Add<engine::CanvasGroup>();
   engine::Node& card = popup_parts::Card(panel.GetNode(), {960, 1200});
-  popup_parts::Label(card, "Title", "Multiply your gems", 66.0f, kInk, {860, 110}, {0, 500});
+  popup_parts::Label(card, "Title", "钻石翻倍", 66.0f, kInk, {860, 110}, {0, 500});
 
   MoneyRewardCounter* reward = BuildReward(card);
   MoneyMultiplierComponent* multiplier = BuildGauge(card);
@@ -166,13 +166,13 @@ MoneyRewardInCompletePuzzle* BuildMultiplierPanel(engine::Node& parent, MoneyDef
   engine::Button* multiply = popup_parts::BigButton(card, "MultiplyButton", "", kAccent, engine::Color::White(), {620, 160}, {0, -390});
   AddPlayMark(multiply);
   engine::Button* free = popup_parts::BigButton(card, "FreeButton", "", rewards_look::kFree, engine::Color::White(), {620, 160}, {0, -390});
-  engine::Button* cancel = popup_parts::BigButton(card, "CancelButton", "No, thanks", kCard, kMutedInk, {420, 110}, {0, -530});
+  engine::Button* cancel = popup_parts::BigButton(card, "CancelButton", "不用了", kCard, kMutedInk, {420, 110}, {0, -530});
 
   auto* view = panel->AddComponent<MoneyRewardInCompletePuzzle>();
   view->moneyCounter = moneyCounter;
   view->rewardCounter = reward;
   view->multiplier = multiplier;
-  view->multiplyLabelFormat = "Claim x{0}";
+  view->multiplyLabelFormat = "领取 x{0}";
   view->multiplyButton = GroupOf(multiply);
   view->freeButton = GroupOf(free);
   view->cancelButton = GroupOf(cancel);

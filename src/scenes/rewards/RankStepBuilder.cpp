@@ -81,11 +81,11 @@ UpdatedUserRankView* BuildUpdatedUserRankView(engine::Node& parent) {
         p.endSize = 10.0f;
       }).Ref(confetti);
 
-  engine::Button* next = popup_parts::BigButton(card, "NextButton", "Continue", kAccent, engine::Color::White(), {520, 150}, {0, -280});
-  engine::Button* reward = popup_parts::BigButton(card, "RewardAdButton", "Boost rank", rewards_look::kFree, engine::Color::White(),
+  engine::Button* next = popup_parts::BigButton(card, "NextButton", "继续", kAccent, engine::Color::White(), {520, 150}, {0, -280});
+  engine::Button* reward = popup_parts::BigButton(card, "RewardAdButton", "提升段位", rewards_look::kFree, engine::Color::White(),
                                                   {560, 150}, {0, -190});
   AddPlayMark(reward, 70.0f);
-  engine::Button* skip = popup_parts::BigButton(card, "SkipAdButton", "Skip", kQuiet, kMutedInk, {360, 120}, {0, -360});
+  engine::Button* skip = popup_parts::BigButton(card, "SkipAdButton", "跳过", kQuiet, kMutedInk, {360, 120}, {0, -360});
 
   auto* view = step->AddComponent<UpdatedUserRankView>();
   view->previousRank = previous;
@@ -94,8 +94,8 @@ UpdatedUserRankView* BuildUpdatedUserRankView(engine::Node& parent) {
   view->rewardAdButton = reward;
   view->skipAdButton = skip;
   view->updatedIconTint = glow;
-  view->rankWasUppedMessage = "New rank!";
-  view->rankChangedMessage = "Rank progress";
+  view->rankWasUppedMessage = "段位提升！";
+  view->rankChangedMessage = "段位进度";
   view->messageLabel = message;
   view->particles = confetti;
   view->updatedIconCanvasGroup = GroupOn(frame);

@@ -18,7 +18,7 @@ void BuildInfoPopup(engine::Node& root) {
   engine::Button* backdrop = popup_parts::Backdrop(root);
   engine::Node& card = popup_parts::Card(root, {880, 600});
   popup->label = popup_parts::Label(card, "Message", "", 54.0f, kInk, {760, 340}, {0, 80});
-  engine::Button* ok = popup_parts::BigButton(card, "OkButton", "OK", kAccent, engine::Color::White(), {440, 140}, {0, -190});
+  engine::Button* ok = popup_parts::BigButton(card, "OkButton", "好的", kAccent, engine::Color::White(), {440, 140}, {0, -190});
   backdrop->OnClick().AddListener(popup, &UIInfoPopup::Hide);
   ok->OnClick().AddListener(popup, &UIInfoPopup::Hide);
 

@@ -150,7 +150,7 @@ TEST_F(LevelCompleteFlow, AFirstCompletionPaysItsGemsOnceAndAReplayGoesStraightB
   ASSERT_TRUE(first.value("opened", false)) << first.dump();
   EXPECT_TRUE(first["savedCompleteAtOpening"].get<bool>());
   EXPECT_EQ(first["moneyAtOpening"].get<int>(), 0) << "gems are paid on the next button, not at opening";
-  EXPECT_EQ(first["nextButtonText"].get<std::string>(), "Continue");
+  EXPECT_EQ(first["nextButtonText"].get<std::string>(), "继续");
   // "custom_level_reward" of the default game configuration, paid once.
   EXPECT_EQ(first["moneyBackOnTheMap"].get<int>(), 10) << first.dump();
   EXPECT_TRUE(first["screenGoneOnTheMap"].get<bool>());
@@ -160,7 +160,7 @@ TEST_F(LevelCompleteFlow, AFirstCompletionPaysItsGemsOnceAndAReplayGoesStraightB
 
   const auto replay = Play();
   ASSERT_TRUE(replay.value("opened", false)) << replay.dump();
-  EXPECT_EQ(replay["nextButtonText"].get<std::string>(), "Back to the map");
+  EXPECT_EQ(replay["nextButtonText"].get<std::string>(), "返回地图");
   EXPECT_EQ(replay["moneyAtOpening"].get<int>(), 10);
   EXPECT_EQ(replay["moneyBackOnTheMap"].get<int>(), 10) << "a replay pays nothing";
 }

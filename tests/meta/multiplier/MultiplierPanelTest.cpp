@@ -63,7 +63,7 @@ TEST_F(MultiplierPanel, TheFirstPanelOfAnInstallOffersTheMultipliedRewardFree) {
   EXPECT_EQ(store->GetInt(MoneyRewardInCompletePuzzle::kFirstTimeOpenScreenKey), 1) << "cleared and stored at once";
   EXPECT_FALSE(MoneyRewardInCompletePuzzle::IsFirstTimeOpenScreen());
   Frames(1);
-  EXPECT_EQ(panel->freeButtonLabel->GetText(), "Claim x3") << "ceiling of 2.5";
+  EXPECT_EQ(panel->freeButtonLabel->GetText(), "领取 x3") << "ceiling of 2.5";
 
   ButtonOf(panel->freeButton)->Press();
   ButtonOf(panel->freeButton)->Press();
