@@ -1,11 +1,9 @@
 #include "scenes/screens/AdvertisingInfoTemplate.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/Clips.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiClips.h"
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/UIPalette.h"
 #include "services/advertising/UIAdvertisingInfoScreen.h"
@@ -45,17 +43,7 @@ void BuildAdvertisingInfoScreen(engine::Node& root) {
   backdrop->OnClick().AddListener(screen, &UIAdvertisingInfoScreen::Hide);
   close->OnClick().AddListener(screen, &UIAdvertisingInfoScreen::Hide);
 
-  auto* animator = root.AddComponent<engine::Animator>();
-  animator->SetUnscaledTime(true);
-  animator->Clip("Show")
-      .Add(engine::clips::Fade(1.0f, kShowSeconds * 0.8f, engine::Ease::OutQuad, 0.0f))
-      .Add(engine::clips::ScalePop(kShowSeconds, 1.04f, 0.85f).On("Panel"))
-      .OnEnd("Animator_OnShown");
-  animator->Clip("Hide")
-      .Add(engine::clips::Fade(0.0f, kHideSeconds, engine::Ease::InQuad))
-      .Add(engine::clips::Scale({0.92f, 0.92f}, kHideSeconds, engine::Ease::InQuad).On("Panel"))
-      .OnEnd("Animator_OnHidden");
-  screen->animator = animator;
+  screen->animator = popup_parts::ShowHideAnimator(root);
 }
 
 }  // namespace plenora::screens_templates

@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/Clips.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiClips.h"
 #include "meta/rewarded/LevelIconGlare.h"
 #include "meta/rewarded/UIRewardedLevelScreen.h"
 #include "scenes/rewards/FacetShape.h"
@@ -142,17 +140,7 @@ void BuildRewardedLevelScreen(engine::Node& root) {
       popup_parts::BigButton(card, "CloseButton", "\xC3\x97", kQuiet, kMutedInk, {96, 96}, {386, 624});
   close->OnClick().AddListener(screen, &UIRewardedLevelScreen::Hide);
 
-  auto* animator = root.AddComponent<engine::Animator>();
-  animator->SetUnscaledTime(true);
-  animator->Clip("Show")
-      .Add(engine::clips::Fade(1.0f, kShowSeconds * 0.8f, engine::Ease::OutQuad, 0.0f))
-      .Add(engine::clips::ScalePop(kShowSeconds, 1.04f, 0.85f).On("Panel"))
-      .OnEnd("Animator_OnShown");
-  animator->Clip("Hide")
-      .Add(engine::clips::Fade(0.0f, kHideSeconds, engine::Ease::InQuad))
-      .Add(engine::clips::Scale({0.92f, 0.92f}, kHideSeconds, engine::Ease::InQuad).On("Panel"))
-      .OnEnd("Animator_OnHidden");
-  screen->animator = animator;
+  screen->animator = popup_parts::ShowHideAnimator(root);
 }
 
 }  // namespace plenora::screens_templates

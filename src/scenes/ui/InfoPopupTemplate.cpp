@@ -1,9 +1,7 @@
 #include "scenes/ui/InfoPopupTemplate.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/Clips.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiClips.h"
 #include "frame/ui/screens/UIInfoPopup.h"
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/UIPalette.h"
@@ -22,17 +20,7 @@ void BuildInfoPopup(engine::Node& root) {
   backdrop->OnClick().AddListener(popup, &UIInfoPopup::Hide);
   ok->OnClick().AddListener(popup, &UIInfoPopup::Hide);
 
-  auto* animator = root.AddComponent<engine::Animator>();
-  animator->SetUnscaledTime(true);  // pop-ups also open over a paused game
-  animator->Clip("Show")
-      .Add(engine::clips::Fade(1.0f, kShowSeconds * 0.8f, engine::Ease::OutQuad, 0.0f))
-      .Add(engine::clips::ScalePop(kShowSeconds, 1.04f, 0.85f).On("Panel"))
-      .OnEnd("Animator_OnShown");
-  animator->Clip("Hide")
-      .Add(engine::clips::Fade(0.0f, kHideSeconds, engine::Ease::InQuad))
-      .Add(engine::clips::Scale({0.92f, 0.92f}, kHideSeconds, engine::Ease::InQuad).On("Panel"))
-      .OnEnd("Animator_OnHidded");
-  popup->animator = animator;
+  popup->animator = popup_parts::ShowHideAnimator(root, "Animator_OnHidded");
 }
 
 }  // namespace plenora::ui_templates

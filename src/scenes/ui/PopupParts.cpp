@@ -1,5 +1,8 @@
 #include "scenes/ui/PopupParts.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/Clips.h"
+#include "engine/ui/UiClips.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -75,6 +78,20 @@ engine::Button* BigButton(engine::Node& parent, const std::string& name, const s
       .Ref(button);
   Label(b.GetNode(), "Caption", caption, 56.0f, ink, size, {0, 0});
   return button;
+}
+
+engine::Animator* ShowHideAnimator(engine::Node& root, const char* hiddenEvent) {
+  auto* animator = root.AddComponent<engine::Animator>();
+  animator->SetUnscaledTime(true);
+  animator->Clip("Show")
+      .Add(engine::clips::Fade(1.0f, ui_palette::kShowSeconds * 0.8f, engine::Ease::OutQuad, 0.0f))
+      .Add(engine::clips::ScalePop(ui_palette::kShowSeconds, 1.04f, 0.85f).On("Panel"))
+      .OnEnd("Animator_OnShown");
+  animator->Clip("Hide")
+      .Add(engine::clips::Fade(0.0f, ui_palette::kHideSeconds, engine::Ease::InQuad))
+      .Add(engine::clips::Scale({0.92f, 0.92f}, ui_palette::kHideSeconds, engine::Ease::InQuad).On("Panel"))
+      .OnEnd(hiddenEvent);
+  return animator;
 }
 
 }  // namespace plenora::popup_parts

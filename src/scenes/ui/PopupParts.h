@@ -9,6 +9,7 @@
 namespace plenora {
 
 namespace engine {
+class Animator;
 class Button;
 class Text;
 }  // namespace engine
@@ -24,6 +25,11 @@ engine::Text* Label(engine::Node& parent, const std::string& name, const std::st
                     engine::Color color, engine::Vec2 size, engine::Vec2 position);
 engine::Button* BigButton(engine::Node& parent, const std::string& name, const std::string& caption, engine::Color fill,
                           engine::Color ink, engine::Vec2 size, engine::Vec2 position);
+
+// The pop-up's "Show" (fade in, the "Panel" pops) and "Hide" (fade out, the panel shrinks)
+// clips on unscaled time, so they also play over a paused game; their ends raise
+// "Animator_OnShown" and `hiddenEvent`.
+engine::Animator* ShowHideAnimator(engine::Node& root, const char* hiddenEvent = "Animator_OnHidden");
 
 }  // namespace popup_parts
 }  // namespace plenora

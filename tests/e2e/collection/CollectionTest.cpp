@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
@@ -25,6 +22,7 @@
 #include "meta/collection/UICompleteToUnlockScreen.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/LevelConfig.h"
+#include "support/GameProcess.h"
 
 using namespace plenora;
 namespace fs = std::filesystem;
@@ -45,8 +43,7 @@ struct ProbeRunner : engine::Component {
 // The whole game in a process of its own, on a save whose onboarding is done and whose first
 // `completed` levels of the progression are finished. `probe` runs after every frame.
 int RunGame(Options options, int completed, const fs::path& notes, const Probe& probe) {
-  const pid_t child = fork();
-  if (child == 0) {
+  return plenora::testing::InChildProcess([&] {
     engine::DataFolder::Use(options.dataDir);
     {
       auto inventory = Inventory::Load();
@@ -65,20 +62,11 @@ int RunGame(Options options, int completed, const fs::path& notes, const Probe& 
     });
     const int code = app.Run();
     out.flush();
-    std::fflush(nullptr);
-    _exit(code);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return code;
+  });
 }
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using plenora::testing::ReadFile;
 
 CollectionController* Map() {
   auto* playgrounds = Director::Playgrounds();
@@ -106,11 +94,7 @@ class CollectionRun : public ::testing::Test {
     folder = fs::temp_directory_path() / ("plenora-e2e-map-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
-    options.headless = true;
-    options.fixedDt = 1.0 / 60;
-    options.dataDir = (folder / "data").string();
-    options.assetsDir = std::string(PLENORA_SOURCE_DIR) + "/assets";
-    options.logFile = (folder / "log.txt").string();
+    options = plenora::testing::HeadlessRun(folder);
     options.frames = 240;
   }
   void TearDown() override { if (!HasFailure()) fs::remove_all(folder); }
@@ -134,10 +118,10 @@ TEST_F(CollectionRun, WithOnboardingDoneTheGameStartsOnTheMapAndATapEntersALevel
                       tapped = true;
                     }),
             0);
-  EXPECT_NE(Read(folder / "notes.txt").find("map "), std::string::npos);
-  const std::string log = Read(folder / "log.txt");
+  EXPECT_NE(ReadFile(folder / "notes.txt").find("map "), std::string::npos);
+  const std::string log = ReadFile(folder / "log.txt");
   EXPECT_NE(log.find("CompletedLevelsCount2"), std::string::npos) << log;
-  const std::string analytics = Read(folder / "data" / "analytics.jsonl");
+  const std::string analytics = ReadFile(folder / "data" / "analytics.jsonl");
   EXPECT_NE(analytics.find(R"("name":"tap_game")"), std::string::npos) << analytics;
   EXPECT_NE(analytics.find(R"("level_id":"heart")"), std::string::npos) << analytics;
   EXPECT_NE(analytics.find(R"("name":"start_game")"), std::string::npos) << analytics;
@@ -169,5 +153,5 @@ TEST_F(CollectionRun, ALockedBlocksButtonOpensTheNotice) {
                       }
                     }),
             0);
-  EXPECT_EQ(Read(folder / "notes.txt"), "再完成 8 个作品才能解锁\n");
+  EXPECT_EQ(ReadFile(folder / "notes.txt"), "再完成 8 个作品才能解锁\n");
 }

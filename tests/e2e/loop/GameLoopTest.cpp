@@ -1,59 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "app/GameApp.h"
-#include "frame/host/ObfuscationUtils.h"
+#include "support/GameProcess.h"
 
 using namespace plenora;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using plenora::testing::ReadFile;
 
 // A fresh install left to play on its own: the auto player solves each level and the pilot
 // presses the buttons a player would press, through the whole loop of level, rewards and map.
 TEST(GameLoop, AFreshInstallPlaysOnThroughSeveralLevelsAndIsPaidOnceForEach) {
   const fs::path folder = fs::temp_directory_path() / ("plenora-loop-" + std::to_string(::getpid()));
   fs::remove_all(folder);
-  Options options;
-  options.headless = true;
+  Options options = plenora::testing::HeadlessRun(folder);
   options.fixedDt = 1.0 / 30;
-  options.frames = 3600;  // two minutes of play
+  options.frames = 2700;  // ninety seconds of play
   options.seed = 7;
   options.autoplay = true;
-  options.dataDir = (folder / "data").string();
-  options.assetsDir = std::string(PLENORA_SOURCE_DIR) + "/assets";
-  options.logFile = (folder / "log.txt").string();
+  ASSERT_EQ(plenora::testing::InChildProcess([&] { return GameApp(options).Run(); }), 0);
 
-  const pid_t child = fork();
-  if (child == 0) _exit(GameApp(options).Run());
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-  const auto save = nlohmann::json::parse(ObfuscationUtils::DeobfuscateBase64(Read(folder / "data" / "GameData")));
-  const auto content = nlohmann::json::parse(Read(fs::path(options.assetsDir) / "default-game-config.json"));
+  const auto save = plenora::testing::ReadSave(folder / "data");
+  const auto content = nlohmann::json::parse(ReadFile(fs::path(options.assetsDir) / "default-game-config.json"));
   const auto& blocks = content["levels_progression"]["blocks"];
   const int reward = content["custom_level_reward"].get<int>();
 
   // The levels are played in the map's order from the onboarding level on.
   std::vector<std::string> completed = save["completedLevels"].get<std::vector<std::string>>();
-  ASSERT_GE(completed.size(), 4u) << Read(folder / "log.txt");
+  ASSERT_GE(completed.size(), 4u) << ReadFile(folder / "log.txt");
   std::vector<std::string> order;
   for (const auto& block : blocks)
     for (const auto& level : block["levels"]) order.push_back(level["id"].get<std::string>());

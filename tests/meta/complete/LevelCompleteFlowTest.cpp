@@ -3,7 +3,6 @@
 // level map comes back.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "meta/complete/FinishedPicture.h"
 #include "meta/complete/UILevelCompleteScreen.h"
 #include "progress/Inventory.h"
+#include "support/GameProcess.h"
 
 using namespace plenora;
 namespace fs = std::filesystem;
@@ -106,11 +106,7 @@ class LevelCompleteFlow : public ::testing::Test {
     folder = fs::temp_directory_path() / ("plenora-complete-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    options.headless = true;
-    options.fixedDt = 1.0 / 60;
-    options.dataDir = (folder / "data").string();
-    options.assetsDir = std::string(PLENORA_SOURCE_DIR) + "/assets";
-    options.logFile = (folder / "log.txt").string();
+    options = plenora::testing::HeadlessRun(folder);
     options.level = "apple";
     options.autoplay = true;
     options.seed = 7;
@@ -123,19 +119,14 @@ class LevelCompleteFlow : public ::testing::Test {
   nlohmann::json Play() {
     const fs::path out = folder / "seen.json";
     fs::remove(out);
-    const pid_t child = fork();
-    if (child == 0) {
-      GameApp app(options);
-      app.SetOnStarted([out](engine::Backend&, engine::Engine& engine) {
-        engine.KeptRoot()->CreateChild("Watcher")->AddComponent<Watcher>()->out = out;
-      });
-      const int code = app.Run();
-      std::fflush(nullptr);
-      _exit(code);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(plenora::testing::InChildProcess([&] {
+                GameApp app(options);
+                app.SetOnStarted([out](engine::Backend&, engine::Engine& engine) {
+                  engine.KeptRoot()->CreateChild("Watcher")->AddComponent<Watcher>()->out = out;
+                });
+                return app.Run();
+              }),
+              0);
     std::ifstream in(out);
     return in ? nlohmann::json::parse(in) : nlohmann::json::object();
   }
