@@ -86,9 +86,14 @@ void Engine::Step(float unscaledDeltaTime) {
 }
 
 void Engine::Snapshot() {
+  // Every change to the trees (a node or component added, moved, switched or freed) moves the
+  // structure version, so an unchanged version means the list is still exact and holds nothing
+  // freed.
+  if (snapshotVersion_ == Node::StructureVersion()) return;
   snapshot_.clear();
   CollectComponents(*keptRoot_);
   for (const auto& scene : scenes_) CollectComponents(*scene.root);
+  snapshotVersion_ = Node::StructureVersion();
 }
 
 void Engine::CollectComponents(Node& node) {
@@ -177,12 +182,14 @@ bool Engine::ReleaseRoot(Node* root) {
   if (it == scenes_.end()) return false;
   std::unique_ptr<Node> owned = std::move(it->root);
   scenes_.erase(it);
+  Node::StructureChanged();
   return true;
 }
 
 Node* Engine::AddSceneRoot(std::string address, std::unique_ptr<Node> root) {
   Node* raw = root.get();
   scenes_.push_back(SceneEntry{std::move(address), std::move(root), false});
+  Node::StructureChanged();
   raw->MarkWorldRoot(true);  // wakes the whole scene
   return raw;
 }

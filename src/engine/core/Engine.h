@@ -9,6 +9,7 @@
 //   7. draw (the backend's or UI's hook)
 // The backend calls Step with the measured frame time (targeting TargetFrameRate) or, headless,
 // with a fixed one, so that a run with the same input is the same run.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,6 +92,7 @@ class Engine {
   std::unique_ptr<Node> keptRoot_;
   std::vector<SceneEntry> scenes_;
   std::vector<Component*> snapshot_;
+  std::uint64_t snapshotVersion_ = ~std::uint64_t{0};
   struct PendingDestroy;
   std::vector<std::unique_ptr<PendingDestroy>> pending_;
 };

@@ -12,6 +12,7 @@ Node::Node(std::string name) : name_(std::move(name)), transform_(*this) {}
 Node::~Node() {
   // Normally the engine ran the hooks already; a tree dropped by its owner gets them here.
   RunDestroyHooks();
+  StructureChanged();
   children_.clear();
   components_.clear();
 }
@@ -27,6 +28,7 @@ Node* Node::AdoptChild(std::unique_ptr<Node> child) {
   }
   raw->parent_ = this;
   children_.push_back(std::move(child));
+  StructureChanged();
   raw->transform_.MarkDirty();
   raw->RefreshActive();
   return raw;
@@ -44,6 +46,7 @@ bool Node::SetParent(Node* parent) {
   std::unique_ptr<Node> self = parent_->Release(this);
   parent_ = parent;
   parent->children_.push_back(std::move(self));
+  StructureChanged();
   transform_.MarkDirty();
   RefreshActive();
   return true;
@@ -54,6 +57,7 @@ std::unique_ptr<Node> Node::Release(Node* child) {
   if (it == children_.end()) return nullptr;
   std::unique_ptr<Node> owned = std::move(*it);
   children_.erase(it);
+  StructureChanged();
   owned->parent_ = nullptr;
   return owned;
 }
@@ -81,6 +85,7 @@ void Node::SetSiblingIndex(int index) {
   auto self = std::move(siblings[static_cast<std::size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));
+  StructureChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -151,6 +156,7 @@ void Node::RefreshActive() {
   const bool now = activeSelf_ && !hooksDone_ && (parent_ ? parent_->activeInHierarchy_ : worldRoot_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  StructureChanged();
   // Hooks may add components or children, or switch this node again: index loops, re-checked.
   for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
     if (now) {
@@ -166,12 +172,14 @@ void Node::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->node_ = this;
   components_.push_back(std::move(component));
+  StructureChanged();
   if (activeInHierarchy_) raw->Activate();
 }
 
 void Node::RunDisableHooks() {
   if (!activeInHierarchy_) return;
   activeInHierarchy_ = false;
+  StructureChanged();
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Deactivate();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RunDisableHooks();
 }
@@ -190,6 +198,7 @@ void Node::RemoveComponent(Component* component) {
   if (it == components_.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   components_.erase(it);
+  StructureChanged();
   owned.reset();
 }
 

@@ -3,6 +3,7 @@
 // order is drawing order) and components. A parent owns its children; scene roots and kept nodes
 // are owned by the engine; a node built on its own (std::make_unique<Node>) belongs to its maker
 // and stays asleep (no hooks) until it is adopted into a live tree.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ class Node final : public Object {
   // The first node of that name below this one, depth first.
   Node* FindDescendant(std::string_view name) const;
   std::string Path() const;  // names from the root, for log lines
+
+  // Grows with every change to which nodes and components are in the trees, in what order and
+  // which are active; the engine reuses its list of components to update while it stays the same.
+  static std::uint64_t StructureVersion() { return structureVersion_; }
 
   // Activation
   bool ActiveSelf() const { return activeSelf_; }
@@ -107,6 +112,9 @@ class Node final : public Object {
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
  private:
+  static void StructureChanged() { ++structureVersion_; }
+  inline static std::uint64_t structureVersion_ = 0;
+
   friend class Engine;
   friend class Component;
   void Attach(std::unique_ptr<Component> component);

@@ -69,6 +69,39 @@ TEST_F(LifecycleTest, ChangesDuringUpdateTakeEffectSafely) {
   EXPECT_THAT(Take(), ElementsAre("added.Start", "first.Update", "added.Update", "first.LateUpdate", "added.LateUpdate"));
 }
 
+// The engine keeps its list of components to update from frame to frame while the trees stay
+// the same; every kind of change between frames must still show in the next frame.
+TEST_F(LifecycleTest, ChangesBetweenFramesShowInTheNextFrame) {
+  Node* a = root->CreateChild("a");
+  Node* b = root->CreateChild("b");
+  Add(*a, "a");
+  Add(*b, "b");
+  engine.Step(0.1f);
+  Take();
+  auto updates = [&] {
+    engine.Step(0.1f);
+    Journal seen;
+    for (const std::string& entry : Take())
+      if (entry.ends_with(".Update")) seen.push_back(entry);
+    return seen;
+  };
+  EXPECT_THAT(updates(), ElementsAre("a.Update", "b.Update"));
+
+  b->SetSiblingIndex(0);
+  EXPECT_THAT(updates(), ElementsAre("b.Update", "a.Update"));
+  a->SetActive(false);
+  EXPECT_THAT(updates(), ElementsAre("b.Update"));
+  a->SetActive(true);
+  Add(*a->CreateChild("c"), "c");
+  EXPECT_THAT(updates(), ElementsAre("b.Update", "a.Update", "c.Update"));
+  a->Child(0)->SetParent(b);
+  EXPECT_THAT(updates(), ElementsAre("b.Update", "c.Update", "a.Update"));
+  engine.DestroyImmediate(b);  // c goes with it; nothing of them may be called again
+  EXPECT_THAT(updates(), ElementsAre("a.Update"));
+  engine.DestroyImmediate(a->GetComponent<Recorder>());
+  EXPECT_THAT(updates(), ElementsAre());
+}
+
 TEST_F(LifecycleTest, DestroyedNodeStaysUntilEndOfFrameWithItsSubtree) {
   Node* parent = root->CreateChild("parent");
   Node* child = parent->CreateChild("child");
