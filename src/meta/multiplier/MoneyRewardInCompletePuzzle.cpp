@@ -88,6 +88,7 @@ void MoneyRewardInCompletePuzzle::ShowReward(int reward, const std::vector<float
   rewardSize = reward;
   isAnyButtonTouched = false;
   transferStarted_ = false;
+  freeTaken_ = false;
 
   if (multiplier) {
     multiplier->SetUp(multipliers);
@@ -105,6 +106,11 @@ void MoneyRewardInCompletePuzzle::ShowReward(int reward, const std::vector<float
   }
   Fade(multiplyButton, 1.0f, durationFadeIn)->OnComplete([this] { SetButtonInteractable(multiplyButton, true); });
   Fade(cancelButton, 1.0f, kCancelFadeSeconds)->SetDelay(delayShowCancelButton)->OnComplete([this] {
+    // Once the free reward is on its way there is nothing left to decline.
+    if (freeTaken_ || transferStarted_) {
+      SetActive(cancelButton, false);
+      return;
+    }
     SetButtonInteractable(cancelButton, true);
   });
 
@@ -173,14 +179,18 @@ void MoneyRewardInCompletePuzzle::OnMultiplyVideoClosed(bool success) {
 }
 
 void MoneyRewardInCompletePuzzle::OnClickFreeButton() {
-  // The free reward pays once; the button would otherwise pay again on every press.
+  // The free reward pays once; the button would otherwise pay again on every press, and the
+  // cancel button would be left offering to decline what is already paid.
+  freeTaken_ = true;
   SetButtonInteractable(freeButton, false);
+  SetButtonInteractable(cancelButton, false);
   PayMultipliedReward();
 }
 
 void MoneyRewardInCompletePuzzle::OnClickCancelButton() {
   if (isAnyButtonTouched) return;
   isAnyButtonTouched = true;
+  SetButtonInteractable(cancelButton, false);  // the plain reward is on its way
   if (multiplier) multiplier->BreakArrowAnimation();
   StartTask([this] { return EmitTransferMoney(); }, "gem transfer");
 }

@@ -68,6 +68,7 @@ class MoneyRewardInCompletePuzzle : public engine::Component {
   void PayMultipliedReward();
   engine::Task<void> EmitTransferMoney();
   bool transferStarted_ = false;
+  bool freeTaken_ = false;
 };
 
 }  // namespace plenora

@@ -67,6 +67,9 @@ TEST_F(MultiplierPanel, TheFirstPanelOfAnInstallOffersTheMultipliedRewardFree) {
 
   ButtonOf(panel->freeButton)->Press();
   ButtonOf(panel->freeButton)->Press();
+  Seconds(3.5f);  // past the cancel button's own appearance
+  EXPECT_FALSE(Shown(panel->cancelButton) && ButtonOf(panel->cancelButton)->IsInteractable())
+      << "nothing is left to decline once the free reward is taken";
   ASSERT_TRUE(StepUntil([&] { return Finished(); }, 6.0f));
   EXPECT_EQ(Inv().Money(), 38) << "ceiling(2.5 x 15), paid once";
   EXPECT_EQ(counter->ShownAmount(), 38);
