@@ -7,18 +7,6 @@ namespace plenora::collection_parts {
 
 using engine::Build;
 
-engine::Image* Rounded(Build& b, engine::Color color, float radius) {
-  engine::Image* image = nullptr;
-  b.With<engine::Image>([&](engine::Image& i) {
-    i.SetColor(color);
-    i.SetLook(engine::Image::Look::Rounded);
-    i.SetCornerRadius(radius);
-    i.SetRaycastTarget(false);
-    image = &i;
-  });
-  return image;
-}
-
 engine::Text* Label(Build& b, const std::string& text, float fontSize, engine::Color color, bool centred) {
   engine::Text* label = nullptr;
   b.With<engine::Text>([&](engine::Text& t) {

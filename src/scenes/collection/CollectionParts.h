@@ -1,9 +1,10 @@
 #pragma once
-// Small drawn pieces the map's templates share: rounded shapes, labels and the lock.
+// Small drawn pieces the map's templates share: labels and the lock (and the rounded shapes).
 #include <string>
 
 #include "engine/core/Build.h"
 #include "engine/core/Color.h"
+#include "scenes/ui/Shapes.h"
 
 namespace plenora {
 
@@ -14,8 +15,7 @@ class Text;
 
 namespace collection_parts {
 
-// A rounded rectangle that lets touches through.
-engine::Image* Rounded(engine::Build& b, engine::Color color, float radius);
+using shapes::Rounded;
 // A text label filling `b`'s rectangle.
 engine::Text* Label(engine::Build& b, const std::string& text, float fontSize, engine::Color color,
                     bool centred = true);

@@ -14,6 +14,7 @@
 #include "scenes/rewards/FacetShape.h"
 #include "scenes/screens/ScreensLook.h"
 #include "scenes/ui/PopupParts.h"
+#include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
 
 namespace plenora {
@@ -21,6 +22,7 @@ namespace plenora {
 using engine::Build;
 using engine::Color;
 using engine::Vec2;
+using shapes::Rounded;
 using namespace ui_palette;
 namespace look = screens_look;
 
@@ -28,17 +30,6 @@ namespace {
 
 constexpr Vec2 kRowSize{820, 210};
 constexpr Vec2 kPriceSize{280, 124};
-
-engine::Node& Rounded(engine::Node& parent, const char* name, Vec2 size, Vec2 at, Color colour, float radius) {
-  Build b(parent, name);
-  b.Anchor(Vec2::Half()).Size(size).Position(at).With<engine::Image>([&](engine::Image& i) {
-    i.SetLook(engine::Image::Look::Rounded);
-    i.SetCornerRadius(radius);
-    i.SetColor(colour);
-    i.SetRaycastTarget(false);
-  });
-  return b.GetNode();
-}
 
 void Shape(engine::Node& parent, const char* name, std::vector<Facet> facets, Color colour, Vec2 size, Vec2 at) {
   Build(parent, name).Anchor(Vec2::Half()).Size(size).Position(at).With<FacetShape>([&](FacetShape& s) {

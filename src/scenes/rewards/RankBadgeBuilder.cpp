@@ -8,24 +8,15 @@
 #include "meta/ranks/UserRankView.h"
 #include "scenes/rewards/RewardsLook.h"
 #include "scenes/rewards/RewardsParts.h"
+#include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
 
 namespace plenora::rewards_parts {
 
 using engine::Build;
+using shapes::Rounded;
 
 namespace {
-engine::Image* Rounded(Build& b, engine::Color color, float radius) {
-  engine::Image* image = nullptr;
-  b.With<engine::Image>([&](engine::Image& i) {
-     i.SetColor(color);
-     i.SetLook(engine::Image::Look::Rounded);
-     i.SetCornerRadius(radius);
-     i.SetRaycastTarget(false);
-   }).Ref(image);
-  return image;
-}
-
 engine::Text* Label(Build& b, float size, engine::Color color, engine::Text::HorizontalAlign align) {
   engine::Text* text = nullptr;
   b.With<engine::Text>([&](engine::Text& t) {

@@ -17,6 +17,7 @@
 #include "scenes/rewards/FacetShape.h"
 #include "scenes/screens/ScreensLook.h"
 #include "scenes/ui/PopupParts.h"
+#include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
 
 namespace plenora::screens_templates {
@@ -24,6 +25,7 @@ namespace plenora::screens_templates {
 using engine::Build;
 using engine::Color;
 using engine::Vec2;
+using shapes::Rounded;
 using namespace ui_palette;
 namespace look = screens_look;
 
@@ -38,17 +40,6 @@ FacetShape* Shape(engine::Node& parent, const char* name, std::vector<Facet> fac
     shape = &s;
   });
   return shape;
-}
-
-engine::Node& Rounded(engine::Node& parent, const char* name, Vec2 size, Vec2 at, Color colour, float radius) {
-  Build b(parent, name);
-  b.Anchor(Vec2::Half()).Size(size).Position(at).With<engine::Image>([&](engine::Image& i) {
-    i.SetLook(engine::Image::Look::Rounded);
-    i.SetCornerRadius(radius);
-    i.SetColor(colour);
-    i.SetRaycastTarget(false);
-  });
-  return b.GetNode();
 }
 
 // A four-pointed twinkle with a soft middle, white so that the particles tint it.

@@ -36,19 +36,10 @@
 #include "scenes/ui/UITemplates.h"
 #include "services/channel/ChannelSdk.h"
 #include "services/remoteconfig/IRemoteConfig.h"
+#include "support/JsonRemoteConfig.h"
 #include "support/TempDataFolder.h"
 
 namespace plenora::testing {
-
-// Answers the keys it was given, nothing else.
-class GivenRemoteConfig final : public IRemoteConfig {
- public:
-  explicit GivenRemoteConfig(nlohmann::json values) : values_(std::move(values)) {}
-  bool TryGetValue(const std::string& key, const RemoteValueTarget& target) override {
-    return values_.contains(key) && target.TryAssign(values_[key]);
-  }
-  nlohmann::json values_;
-};
 
 // A block of the progression: its name, the completions it needs and its levels ("id" or
 // "id:Rewarded").
@@ -88,7 +79,7 @@ class MapHarness {
     if (!remote.contains("completed_levels_count_to_unlock_challenge"))
       remote["completed_levels_count_to_unlock_challenge"] = 100;
     AppHost::Reset();
-    AppHost::SetRemoteConfig(std::make_shared<GivenRemoteConfig>(remote));
+    AppHost::SetRemoteConfig(std::make_shared<JsonRemoteConfig>(remote));
     AppHost::Configure();
     engine::Input::Write().SetMousePresent(true);
     engineLoop = std::make_unique<engine::Engine>();

@@ -7,6 +7,7 @@
 #include "meta/complete/LevelCompleteRules.h"
 #include "puzzle/content/LevelConfig.h"
 #include "services/remoteconfig/IRemoteConfig.h"
+#include "support/JsonRemoteConfig.h"
 
 using namespace plenora;
 
@@ -130,31 +131,19 @@ TEST(LevelCompleteRules, TheModelShowsOnlyWhenAskedForAndPresent) {
   EXPECT_FALSE(ShowsModel(CompleteScreenType::Default, true));
 }
 
-namespace {
-// Answers from a JSON object the way every source does: a value of the wrong shape is no answer.
-class JsonRemote : public IRemoteConfig {
- public:
-  explicit JsonRemote(nlohmann::json values) : values_(std::move(values)) {}
-  bool TryGetValue(const std::string& key, const RemoteValueTarget& target) override {
-    return values_.contains(key) && target.TryAssign(values_[key]);
-  }
-
- private:
-  nlohmann::json values_;
-};
-}  // namespace
-
 TEST(LevelCompleteRules, TuningReadsTheRemoteValuesAndKeepsDefaultsForBadOnes) {
-  JsonRemote good(nlohmann::json{{"custom_level_reward", 12}, {"show_rewards", true}, {"win_screen", "Style3D_V1"},
-                                 {"completed_levels_to_show_multiply_screen", 3}, {"show_rank", true}});
+  plenora::testing::JsonRemoteConfig good({{"custom_level_reward", 12}, {"show_rewards", true},
+                                          {"win_screen", "Style3D_V1"},
+                                          {"completed_levels_to_show_multiply_screen", 3}, {"show_rank", true}});
   const LevelCompleteTuning t = LevelCompleteTuning::Read(&good);
   EXPECT_EQ(t.customLevelReward, 12);
   EXPECT_TRUE(t.showRewards);
   EXPECT_EQ(t.winScreen, CompleteScreenType::Style3D_V1);
   EXPECT_EQ(t.multiplyInterval, 3);
 
-  JsonRemote bad(nlohmann::json{{"custom_level_reward", "ten"}, {"show_rewards", 7.5}, {"win_screen", "Fancy"},
-                                {"reward_screen_chestroom", nullptr}, {"show_rank", {1, 2}}});
+  plenora::testing::JsonRemoteConfig bad({{"custom_level_reward", "ten"}, {"show_rewards", 7.5},
+                                         {"win_screen", "Fancy"}, {"reward_screen_chestroom", nullptr},
+                                         {"show_rank", {1, 2}}});
   const LevelCompleteTuning d = LevelCompleteTuning::Read(&bad);
   EXPECT_EQ(d.customLevelReward, 0);
   EXPECT_FALSE(d.showRewards);

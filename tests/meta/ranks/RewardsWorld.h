@@ -29,18 +29,10 @@
 #include "services/channel/ChannelSdk.h"
 #include "services/channel/KivAdsManager.h"
 #include "services/remoteconfig/IRemoteConfig.h"
+#include "support/JsonRemoteConfig.h"
 #include "support/TempDataFolder.h"
 
 namespace plenora::testing {
-
-class MapRemoteConfig final : public IRemoteConfig {
- public:
-  std::map<std::string, nlohmann::json> values;
-  bool TryGetValue(const std::string& key, const RemoteValueTarget& target) override {
-    const auto it = values.find(key);
-    return it != values.end() && target.TryAssign(it->second);
-  }
-};
 
 class RewardsWorld : public ::testing::Test {
  protected:
@@ -114,7 +106,7 @@ class RewardsWorld : public ::testing::Test {
 
   TempDataFolder folder{"plenora-rewards"};
   std::shared_ptr<engine::MemoryKeyValueStore> store = std::make_shared<engine::MemoryKeyValueStore>();
-  std::shared_ptr<MapRemoteConfig> remote = std::make_shared<MapRemoteConfig>();
+  std::shared_ptr<JsonRemoteConfig> remote = std::make_shared<JsonRemoteConfig>();
   engine::Engine engine;
   engine::Node* root = nullptr;
 };

@@ -36,19 +36,11 @@
 #include "services/analytics/IAnalytics.h"
 #include "services/channel/ChannelSdk.h"
 #include "services/remoteconfig/IRemoteConfig.h"
+#include "support/JsonRemoteConfig.h"
 #include "support/TempDataFolder.h"
 
 namespace plenora {
 namespace {
-
-class GivenRemoteConfig final : public IRemoteConfig {
- public:
-  explicit GivenRemoteConfig(nlohmann::json values) : values_(std::move(values)) {}
-  bool TryGetValue(const std::string& key, const RemoteValueTarget& target) override {
-    return values_.contains(key) && target.TryAssign(values_[key]);
-  }
-  nlohmann::json values_;
-};
 
 // Keeps what was sent: events as (name, parameters), added user properties by key.
 class RecordingAnalytics final : public IAnalytics {
@@ -97,7 +89,7 @@ class RewardedLevelScreenTest : public ::testing::Test {
     engine::Platform::UseHaptics(std::make_shared<engine::RecordingHaptics>());
     ChannelSdk::UseSettings({});
     AppHost::Reset();
-    AppHost::SetRemoteConfig(std::make_shared<GivenRemoteConfig>(Remote()));
+    AppHost::SetRemoteConfig(std::make_shared<testing::JsonRemoteConfig>(Remote()));
     AppHost::SetAnalytics(analytics);
     AppHost::Configure();
     engineLoop = std::make_unique<engine::Engine>();

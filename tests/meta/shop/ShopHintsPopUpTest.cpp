@@ -22,19 +22,11 @@
 #include "scenes/gameplay/ShopHintsTemplate.h"
 #include "services/channel/ChannelSdk.h"
 #include "services/remoteconfig/IRemoteConfig.h"
+#include "support/JsonRemoteConfig.h"
 #include "support/TempDataFolder.h"
 
 namespace plenora {
 namespace {
-
-class GivenRemoteConfig final : public IRemoteConfig {
- public:
-  explicit GivenRemoteConfig(nlohmann::json values) : values_(std::move(values)) {}
-  bool TryGetValue(const std::string& key, const RemoteValueTarget& target) override {
-    return values_.contains(key) && target.TryAssign(values_[key]);
-  }
-  nlohmann::json values_;
-};
 
 // The shop as the gameplay scene builds it, with a fly-up label standing in for the hint button's.
 class ShopHintsPopUpTest : public ::testing::Test {
@@ -60,7 +52,7 @@ class ShopHintsPopUpTest : public ::testing::Test {
   // The shop reads its prices each time it opens.
   static void UsePrices(nlohmann::json prices) {
     AppHost::Reset();
-    AppHost::SetRemoteConfig(std::make_shared<GivenRemoteConfig>(std::move(prices)));
+    AppHost::SetRemoteConfig(std::make_shared<testing::JsonRemoteConfig>(std::move(prices)));
     AppHost::Configure();
   }
   void TearDown() override {
