@@ -21,15 +21,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "meta/ranks/UserRanksCollection.h"
+
 namespace {
 
 constexpr int kSize = 160;
 constexpr double kPi = 3.14159265358979323846;
-
-struct Rank {
-  std::string iconName;
-  double r = 0, g = 0, b = 0;
-};
 
 struct Shape {
   int points;
@@ -43,49 +40,36 @@ Shape ShapeFor(size_t place) {
   return shapes[std::min(place, std::size(shapes) - 1)];
 }
 
-bool ParseTint(const std::string& text, Rank& rank) {
-  if (text.size() != 7 || text[0] != '#') return false;
-  char* end = nullptr;
-  const unsigned long value = std::strtoul(text.c_str() + 1, &end, 16);
-  if (*end != '\0') return false;
-  rank.r = ((value >> 16) & 0xFF) / 255.0;
-  rank.g = ((value >> 8) & 0xFF) / 255.0;
-  rank.b = (value & 0xFF) / 255.0;
-  return true;
-}
-
-bool ReadRanks(const std::string& path, std::vector<Rank>& ranks, std::string& error) {
+// The ranks as the game reads them, each with an icon name that is a plain file name and a tint.
+bool ReadRanks(const std::string& path, std::vector<plenora::UserRank>& ranks, std::string& error) {
   std::ifstream in(path);
   if (!in) {
     error = path + ": cannot be read";
     return false;
   }
   const auto settings = nlohmann::json::parse(in, nullptr, false);
-  const nlohmann::json* list = nullptr;
-  if (settings.is_object() && settings.contains("ranksCollection") && settings["ranksCollection"].is_object())
-    list = &settings["ranksCollection"]["ranks"];
-  if (!list || !list->is_array() || list->empty()) {
-    error = path + ": no \"ranksCollection\".\"ranks\" list";
+  if (!settings.is_object() || !settings.contains("ranksCollection")) {
+    error = path + ": no \"ranksCollection\" record";
     return false;
   }
-  for (const auto& entry : *list) {
-    Rank rank;
-    if (!entry.is_object() || !entry.value("iconName", nlohmann::json()).is_string() ||
-        !entry.value("iconTint", nlohmann::json()).is_string()) {
-      error = path + ": a rank without \"iconName\" or \"iconTint\": " + entry.dump();
-      return false;
-    }
-    rank.iconName = entry["iconName"].get<std::string>();
-    if (rank.iconName.empty() || rank.iconName.find_first_of("/\\.") != std::string::npos) {
-      error = path + ": \"" + rank.iconName + "\" is not a plain file name";
-      return false;
-    }
-    if (!ParseTint(entry["iconTint"].get<std::string>(), rank)) {
-      error = path + ": the tint of \"" + rank.iconName + "\" is not #RRGGBB";
-      return false;
-    }
-    ranks.push_back(rank);
+  plenora::UserRanksCollection collection;
+  try {
+    settings["ranksCollection"].get_to(collection);
+  } catch (const nlohmann::json::exception& e) {
+    error = path + ": the ranks collection is unreadable (" + std::string(e.what()) + ")";
+    return false;
   }
+  for (const auto& rank : collection.ranks) {
+    if (rank.iconName.empty() || rank.iconName.find_first_of("/\\.") != std::string::npos) {
+      error = path + ": the icon name \"" + rank.iconName + "\" of \"" + rank.name + "\" is not a plain file name";
+      return false;
+    }
+    if (rank.iconTint.a <= 0) {
+      error = path + ": \"" + rank.iconName + "\" has no \"iconTint\"";
+      return false;
+    }
+  }
+  ranks = std::move(collection.ranks);
   return true;
 }
 
@@ -105,7 +89,7 @@ double Light(double angle, bool secondHalf) {
   return 0.86 + 0.22 * toLight + (secondHalf ? -0.07 : 0.0);
 }
 
-Surface Draw(const Rank& rank, size_t place) {
+Surface Draw(const plenora::UserRank& rank, size_t place) {
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize), &cairo_surface_destroy);
   cairo_t* cr = cairo_create(surface.get());
   const Shape shape = ShapeFor(place);
@@ -135,7 +119,8 @@ Surface Draw(const Rank& rank, size_t place) {
       const double sx = second ? bx : ax, sy = second ? by : ay;
       const double angle = std::atan2((sy + my) * 0.5 - cy, (sx + mx) * 0.5 - c);
       const double k = Light(angle, second);
-      cairo_set_source_rgb(cr, std::min(1.0, rank.r * k), std::min(1.0, rank.g * k), std::min(1.0, rank.b * k));
+      const plenora::engine::Color& tint = rank.iconTint;
+      cairo_set_source_rgb(cr, std::min(1.0, tint.r * k), std::min(1.0, tint.g * k), std::min(1.0, tint.b * k));
       Triangle(cr, c, cy, sx, sy, mx, my);
       cairo_fill_preserve(cr);
       cairo_stroke(cr);  // closes the hairline seams between facets
@@ -183,7 +168,7 @@ int main(int argc, char** argv) {
   app.add_flag("--check", check, "compare the icons in the folder with what the ranks ask for, write nothing");
   CLI11_PARSE(app, argc, argv);
 
-  std::vector<Rank> ranks;
+  std::vector<plenora::UserRank> ranks;
   std::string error;
   if (!ReadRanks(settingsPath, ranks, error)) {
     std::fprintf(stderr, "plenora-rankicons: %s\n", error.c_str());

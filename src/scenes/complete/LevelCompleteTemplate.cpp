@@ -25,6 +25,7 @@
 #include "scenes/gameplay/GameplayLook.h"
 #include "scenes/rewards/RewardsParts.h"
 #include "scenes/ui/PopupParts.h"
+#include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
 
 namespace plenora::complete_templates {
@@ -33,6 +34,7 @@ namespace {
 using engine::Build;
 using engine::Color;
 using engine::Vec2;
+using shapes::Rounded;
 using namespace ui_palette;
 
 constexpr Vec2 kFrameCentre{0, 170};
@@ -41,18 +43,6 @@ constexpr float kPictureSide = 800.0f;
 constexpr float kKeySize = 96.0f;
 
 engine::CanvasGroup* Group(engine::Node& node) { return node.AddComponent<engine::CanvasGroup>(); }
-
-engine::Image* Rounded(Build& b, Color colour, float radius) {
-  engine::Image* image = nullptr;
-  b.With<engine::Image>([&](engine::Image& i) {
-    i.SetColor(colour);
-    i.SetLook(engine::Image::Look::Rounded);
-    i.SetCornerRadius(radius);
-    i.SetRaycastTarget(false);
-    image = &i;
-  });
-  return image;
-}
 
 void Frame(engine::Node& root, UILevelCompleteScreen& screen) {
   Build glow(root, "Glow");

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/rewards/FacetShape.h"
 #include "scenes/rewards/RewardsLook.h"
+#include "scenes/ui/Shapes.h"
 
 namespace plenora::reward_icons {
 
@@ -18,20 +19,9 @@ constexpr Color kRibbon{0.99f, 0.86f, 0.45f};
 
 engine::Image* Shape(engine::Node& parent, const char* name, Color colour, engine::Vec2 size, engine::Vec2 position,
                      float rotation, float radius) {
-  engine::Image* image = nullptr;
-  Build(parent, name)
-      .Anchor(engine::Vec2::Half())
-      .Size(size)
-      .Position(position)
-      .Rotation(rotation)
-      .With<engine::Image>([&](engine::Image& i) {
-        i.SetColor(colour);
-        i.SetLook(engine::Image::Look::Rounded);
-        i.SetCornerRadius(radius);
-        i.SetRaycastTarget(false);
-        image = &i;
-      });
-  return image;
+  Build b(parent, name);
+  b.Anchor(engine::Vec2::Half()).Size(size).Position(position).Rotation(rotation);
+  return shapes::Rounded(b, colour, radius);
 }
 }  // namespace
 

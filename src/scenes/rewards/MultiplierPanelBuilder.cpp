@@ -22,6 +22,7 @@
 #include "scenes/rewards/RewardsLook.h"
 #include "scenes/rewards/RewardsParts.h"
 #include "scenes/ui/PopupParts.h"
+#include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
 
 namespace plenora::rewards_parts {
@@ -35,16 +36,8 @@ constexpr float kCellRadius = 390.0f;
 constexpr float kCellStep = 30.0f;       // degrees between cells
 constexpr float kArrowLength = 300.0f;
 
-engine::Image* Disc(Build& b, engine::Color color) {
-  engine::Image* image = nullptr;
-  b.With<engine::Image>([&](engine::Image& i) {
-     i.SetColor(color);
-     i.SetLook(engine::Image::Look::Rounded);
-     i.SetCornerRadius(1000.0f);
-     i.SetRaycastTarget(false);
-   }).Ref(image);
-  return image;
-}
+// A corner radius far past half of any side rounds a rectangle into a disc or a pill.
+engine::Image* Disc(Build& b, engine::Color color) { return shapes::Rounded(b, color, 1000.0f); }
 
 MoneyRewardCounter* BuildReward(engine::Node& card) {
   Build reward(card, "Reward");

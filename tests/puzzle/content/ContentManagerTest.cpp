@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "FakeRemoteConfig.h"
 #include "engine/log/Log.h"
 #include "frame/director/DirectorTestAccess.h"
 #include "puzzle/content/ContentManager.h"
+#include "support/JsonRemoteConfig.h"
 
 namespace plenora {
 namespace {
@@ -41,7 +41,7 @@ class ContentManagerTest : public ::testing::Test {
   }
   ~ContentManagerTest() override { DirectorTestAccess::SetContent(nullptr); }
 
-  FakeRemoteConfig remote;
+  testing::JsonRemoteConfig remote;
   std::shared_ptr<ContentManager> content;
 };
 
@@ -165,7 +165,7 @@ TEST_F(ContentManagerTest, ChallengeDayOfALevel) {
 }
 
 TEST(ContentManagerRemoteTest, ReadsRemoteValuesOnceWithDefaults) {
-  FakeRemoteConfig remote;
+  testing::JsonRemoteConfig remote;
   remote.values["levels_progression"] = nlohmann::json::parse(kProgression);
   remote.values["reward_multipliers"] = {{"multipliers", {1.5, 2.5}}};
   engine::LogCapture log;
@@ -180,7 +180,7 @@ TEST(ContentManagerRemoteTest, ReadsRemoteValuesOnceWithDefaults) {
 }
 
 TEST(ContentManagerRemoteTest, UnreadableProgressionGivesAnEmptyMap) {
-  FakeRemoteConfig remote;
+  testing::JsonRemoteConfig remote;
   remote.values["levels_progression"] = {{"blocks", {{{"levels", {{{"type", "Rewarded"}}}}}}}};  // no "id"
   remote.values["ranks_settings"] = {{"rewardForPuzzleOnRank", "lots"}};
   engine::LogCapture log;

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <set>
 
-#include "FakeRemoteConfig.h"
 #include "engine/log/Log.h"
 #include "engine/platform/assets/AssetLoader.h"
 #include "puzzle/content/ContentManager.h"
 #include "puzzle/model/preset/PuzzlePresetReader.h"
 #include "services/publisher/PelluxGameConfig.h"
+#include "support/JsonRemoteConfig.h"
 
 namespace plenora {
 namespace {
@@ -43,7 +43,7 @@ class ShippedContentTest : public ::testing::Test {
   engine::AssetLoader assets;
   std::shared_ptr<ContentSettings> settings;
   std::vector<std::string> settingsLog;
-  FakeRemoteConfig remote;
+  testing::JsonRemoteConfig remote;
   std::unique_ptr<ContentManager> content;
 };
 
