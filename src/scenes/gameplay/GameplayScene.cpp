@@ -26,6 +26,7 @@
 #include "scenes/gameplay/GameplayLook.h"
 #include "scenes/gameplay/GameplayTemplates.h"
 #include "scenes/gameplay/ShopHintsTemplate.h"
+#include "scenes/tutorials/TutorialTemplates.h"
 
 namespace plenora {
 
@@ -225,6 +226,7 @@ void GameplayScene::Build(Node& root) {
 
 void GameplayScene::Register() {
   GameplayTemplates::Register();
+  tutorial_templates::Register();
   Scenes::Register(std::string(kAddress), &GameplayScene::Build);
 }
 
