@@ -17,6 +17,7 @@
 #include "meta/collection/LevelButton.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/LevelConfig.h"
+#include "tutorials/view/TutorialHand.h"
 
 namespace plenora {
 namespace {
@@ -75,6 +76,23 @@ std::optional<AutoPilot::Target> FindScreenButton() {
   return best;
 }
 
+// A button a tutorial hand points at (the hint button of the hint tutorial, say): the hand lets
+// touches through, so a tap where it points reaches the button.
+std::optional<AutoPilot::Target> FindPointedButton() {
+  for (engine::Canvas* canvas : CanvasesTopmostFirst()) {
+    for (TutorialHand* hand : canvas->GetNode()->GetComponentsInChildren<TutorialHand>()) {
+      if (hand->State() != HandState::Shown || hand->IsMovementEnabled()) continue;
+      const engine::Vec2 point = canvas->WorldToScreen(hand->Transform().WorldPosition());
+      if (!OnScreen(point)) continue;
+      const engine::RaycastResult hit = engine::Raycaster::RaycastTop(point);
+      engine::Button* button = hit.node ? hit.node->GetComponentInParent<engine::Button>() : nullptr;
+      if (!button || !hit.interactable || !button->IsInteractable()) continue;
+      return AutoPilot::Target{"the " + button->GetNode()->Name() + " a tutorial points at", point, true, {}};
+    }
+  }
+  return std::nullopt;
+}
+
 // The map's next level: the unlocked, shown, unfinished level of the lowest number. Its button
 // (or the tutorial pointer's copy over it) is tapped when it is on the screen; otherwise the map
 // is dragged toward it.
@@ -115,6 +133,7 @@ std::optional<AutoPilot::Target> FindNextLevel() {
 
 std::optional<AutoPilot::Target> AutoPilot::FindTarget() {
   if (auto button = FindScreenButton()) return button;
+  if (auto pointed = FindPointedButton()) return pointed;
   return FindNextLevel();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Plays on through the game in --autoplay runs. The auto player solves each level; the pilot
 // presses what a player would press next (the level-complete screen's next button, taking the
-// reward, skipping, closing a notice, the next level on the map) with a tap of finger 0, through
-// the same input a real finger gives, so the screens' own click handling runs. A next level that
-// lies off the screen is brought in by dragging the map, as a player would.
+// reward, skipping, closing a notice, a button a tutorial points at, the next level on the map)
+// with a tap of finger 0, through the same input a real finger gives, so the screens' own click
+// handling runs. A next level that lies off the screen is brought in by dragging the map, as a
+// player would.
 #include <deque>
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 #include "frame/director/Director.h"
 #include "frame/events/EventBusExtension.h"
 #include "frame/host/AppHost.h"
+#include "frame/services/ServiceDescriptor.h"
 #include "meta/complete/LevelCompleteNextButtonClickedEvent.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/ContentManager.h"
@@ -75,6 +76,8 @@ std::vector<TutorialGameplayStep*> TutorialSteps::All() {
 TutorialController::TutorialController()
     : lifetime(std::make_unique<engine::CancellationTokenSource>()), steps(std::make_unique<TutorialSteps>()) {
   for (TutorialGameplayStep* step : steps->All()) step->lifetime = lifetime->Token();
+  container = Director::Container();
+  if (container) ServiceContainerExtension::CreateServiceDescriptor(*container, this).BindTo<IAutoPlayerGuide>().Add();
   bus = Director::EventBus();
   if (!bus) return;
   EventBusExtension::SubscribeAssignable(*bus, this, &TutorialController::Puzzle_OnSegmentOpened);
@@ -88,6 +91,7 @@ TutorialController::TutorialController()
 TutorialController::~TutorialController() {
   // Waits still running end here, before the steps they wait on go.
   lifetime->Cancel();
+  if (container && Director::Container() == container) container->RemoveService(this);
   if (!bus || Director::EventBus() != bus) return;
   EventBusExtension::UnsubscribeAssignable(*bus, this, &TutorialController::Puzzle_OnSegmentOpened);
   EventBusExtension::UnsubscribeAssignable(*bus, this, &TutorialController::Puzzle_OnComplete);
@@ -132,6 +136,10 @@ const LevelPreset* TutorialController::GetTutorialLevelPreset(const std::string&
 
 bool TutorialController::IsTutorialLevelAvailable(const std::string& id) const {
   return GetTutorialLevelIndex(id) == 0 && IsOnboardingRequired();
+}
+
+bool TutorialController::IsHoldingAutoPlayer() const {
+  return pendingShows > 0 || (currentStep && currentStep->IsAppearing());
 }
 
 void TutorialController::Show(TutorialGameplayStep& step) {
@@ -191,6 +199,11 @@ engine::Task<void> TutorialController::OnSegmentOpened(int index) {
   if (index >= 0 && index < static_cast<int>(levelSteps.size())) {
     TutorialGameplayStep* step = levelSteps[static_cast<size_t>(index)];
     if (currentStep == step) co_return;
+    ++pendingShows;
+    struct Pending {
+      int& count;
+      ~Pending() { --count; }
+    } pending{pendingShows};
     if (currentStep) co_await currentStep->WaitForHide();
     if (lifetime->IsCancellationRequested() || !CurrentPuzzle()) co_return;
     Show(*step);
@@ -234,9 +247,9 @@ engine::Task<void> TutorialController::OnConnectionAdded(bool deadlocked) {
   }
   if (!target || currentStep == target) co_return;
 
-  ITutorialStep* interrupted = nullptr;
+  TutorialGameplayStep* interrupted = nullptr;
   if (currentStep && currentStep->State() == TutorialStepState::Shown) {
-    ITutorialStep* shown = currentStep;
+    TutorialGameplayStep* shown = currentStep;
     shown->TryHide();
     co_await shown->WaitForHide();
     interrupted = shown;

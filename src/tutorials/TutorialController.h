@@ -11,6 +11,7 @@
 
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
+#include "puzzle/controller/PuzzleAutoPlayer.h"
 #include "tutorials/steps/GameplaySteps.h"
 #include "tutorials/steps/OnboardingSteps.h"
 
@@ -24,6 +25,7 @@ struct PuzzleDestroyedEvent;
 struct PuzzleSegmentOpenedEvent;
 struct PuzzleStartedEvent;
 class IEventBus;
+class IServiceContainer;
 
 // The step instances, made once and shared by every level.
 struct TutorialSteps {
@@ -45,7 +47,7 @@ struct TutorialSteps {
   std::vector<TutorialGameplayStep*> All();
 };
 
-class TutorialController {
+class TutorialController : public IAutoPlayerGuide {
  public:
   static constexpr const char* HighlightColor = "#FF7526";
 
@@ -67,6 +69,8 @@ class TutorialController {
   bool IsTutorialLevelAvailable(const std::string& id) const;
 
   ITutorialStep* CurrentStep() const { return currentStep; }
+  // While a step is about to show or its bubble is still appearing.
+  bool IsHoldingAutoPlayer() const override;
   TutorialSteps& Steps() { return *steps; }
 
  private:
@@ -87,8 +91,10 @@ class TutorialController {
 
   std::unique_ptr<engine::CancellationTokenSource> lifetime;
   std::unique_ptr<TutorialSteps> steps;
-  ITutorialStep* currentStep = nullptr;
+  TutorialGameplayStep* currentStep = nullptr;
+  int pendingShows = 0;
   IEventBus* bus = nullptr;
+  IServiceContainer* container = nullptr;
 };
 
 }  // namespace plenora

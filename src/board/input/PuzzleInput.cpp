@@ -10,6 +10,7 @@
 #include "board/view/PuzzleView.h"
 #include "engine/core/Node.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 #include "frame/director/Director.h"
 #include "frame/events/EventBus.h"
@@ -27,6 +28,19 @@ constexpr PuzzleInputType kAllTypes[] = {PuzzleInputType::Connection, PuzzleInpu
                                          PuzzleInputType::Movement, PuzzleInputType::Zoom};
 
 bool IsRunning(GestureState s) { return s == GestureState::Began || s == GestureState::Executing; }
+
+// A key presses a button only when a tap on it would reach it: shown, interactable, and not
+// covered by a screen or a tutorial's dimming background.
+bool IsTappable(const engine::Node& node) {
+  if (!node.ActiveInHierarchy()) return false;
+  auto* canvas = node.GetComponentInParent<engine::Canvas>();
+  canvas = canvas ? canvas->RootCanvas() : nullptr;
+  if (!canvas) return false;
+  const auto& t = node.Transform();
+  const engine::RaycastResult hit =
+      engine::Raycaster::RaycastTop(canvas->WorldToScreen(t.TransformPoint(t.GetRect().Center())));
+  return hit.node && hit.interactable && hit.node->IsChildOf(&node);
+}
 
 template <class T>
 T* Service() {
@@ -223,16 +237,16 @@ void PuzzleInput::HandleDesktopShortcuts(PuzzleController& controller) {
     }
   }
   if (input.IsControlHeld() && input.GetKeyDown(Key::Z)) {
-    if (auto* undo = Service<UndoButton>(); undo && undo->IsInteractable()) undo->Click();
+    if (auto* undo = Service<UndoButton>(); undo && undo->IsInteractable() && IsTappable(*undo->GetNode())) undo->Click();
   }
   if (!input.IsControlHeld() && input.GetKeyDown(Key::H)) {
-    if (auto* hint = Service<HintButton>(); hint && hint->IsInteractable()) hint->Click();
+    if (auto* hint = Service<HintButton>(); hint && hint->IsInteractable() && IsTappable(*hint->GetNode())) hint->Click();
   }
-  if (input.GetKeyDown(Key::Plus) || input.GetKeyDown(Key::Minus)) {
-    if (auto* zoom = Service<ZoomButton>(); zoom && zoom->IsInteractable()) {
-      if (input.GetKeyDown(Key::Plus)) zoom->ZoomIn();
-      if (input.GetKeyDown(Key::Minus)) zoom->ZoomOut();
-    }
+  if (auto* zoom = Service<ZoomButton>(); zoom && zoom->IsInteractable()) {
+    if (input.GetKeyDown(Key::Plus) && zoom->increaseButton && IsTappable(*zoom->increaseButton->GetNode()))
+      zoom->ZoomIn();
+    if (input.GetKeyDown(Key::Minus) && zoom->decreaseButton && IsTappable(*zoom->decreaseButton->GetNode()))
+      zoom->ZoomOut();
   }
 }
 

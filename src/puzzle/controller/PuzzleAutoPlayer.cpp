@@ -35,6 +35,15 @@ engine::Task<void> WaitForBoard(engine::CancellationToken token) {
   std::function<bool()> still = IsBoardStill;
   co_await engine::WaitUntil(std::move(still), std::move(token));
 }
+
+// Waits while a tutorial presents its next step.
+engine::Task<void> WaitForGuide(engine::CancellationToken token) {
+  std::function<bool()> free = [] {
+    const auto* guide = Service<IAutoPlayerGuide>();
+    return !guide || !guide->IsHoldingAutoPlayer();
+  };
+  co_await engine::WaitUntil(std::move(free), std::move(token));
+}
 }  // namespace
 
 engine::Task<void> PuzzleAutoPlayer::Activate(engine::CancellationToken lifetime) {
@@ -84,6 +93,10 @@ engine::Task<void> PuzzleAutoPlayer::StartWalkthrough(engine::CancellationToken 
     for (const auto& segment : required) {
       for (int n : segment.list) {
         if (token.IsCancellationRequested()) break;
+        if (!vertex->ContainsRequiredAvailableConnection(n)) continue;
+        co_await WaitForGuide(token);
+        puzzle = Service<PuzzleController>();
+        if (!puzzle) co_return;
         if (!vertex->ContainsRequiredAvailableConnection(n)) continue;
         if (puzzle->TryAddConnection(vertex->Index(), n)) {
           added = true;

@@ -8,6 +8,14 @@
 
 namespace plenora {
 
+// Whatever teaches on the board (the tutorials) can hold the walk while it presents something,
+// as a player waits for a message before drawing on. Bound in the Director's container.
+class IAutoPlayerGuide {
+ public:
+  virtual ~IAutoPlayerGuide() = default;
+  virtual bool IsHoldingAutoPlayer() const = 0;
+};
+
 class PuzzleAutoPlayer {
  public:
   // Set by the app's --autoplay: every level entered plays itself.

@@ -100,6 +100,10 @@ bool TutorialGameplayMessageStep::IsHideComplete() const {
   return state == TutorialStepState::Hidden && (isMessageHidden || !message.IsAlive());
 }
 
+bool TutorialGameplayMessageStep::IsAppearing() const {
+  return state == TutorialStepState::Shown && isMessageHidden && message.IsAlive();
+}
+
 void TutorialGameplayMessageStep::Message_OnShown() { isMessageHidden = false; }
 
 void TutorialGameplayMessageStep::Message_OnHidden() {
