@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "app/GameApp.h"
@@ -59,6 +61,26 @@ TEST(GameLoop, AFreshInstallPlaysOnThroughSeveralLevelsAndIsPaidOnceForEach) {
   const int experience = save["userExperience"].get<int>();
   EXPECT_LE(experience, levels - 3);
   EXPECT_GE(experience, levels - 4);
+
+  // The tutorials went along: the first two levels are stored as taught, and the funnel saw
+  // each of its steps once, but "app_loaded", which comes with every level start.
+  const auto tutorials = save["completedTutorials"].get<std::vector<std::string>>();
+  for (const char* id : {"onboarding", "collection", "hint"})
+    EXPECT_NE(std::find(tutorials.begin(), tutorials.end(), id), tutorials.end()) << id;
+  std::map<std::string, int> funnel;
+  std::ifstream log(folder / "data" / "analytics.jsonl");
+  for (std::string text; std::getline(log, text);) {
+    const auto line = nlohmann::json::parse(text);
+    if (line["road"] == "facade" && line["name"] == "tutorial" && line["params"]["id"] == "tech_funnel")
+      ++funnel[line["params"]["step"].get<std::string>()];
+  }
+  for (const char* step : {"start_loading", "first_swipe", "3_dots_connected", "remaining_connections",
+                           "correct_triangles", "crystal_right_side", "crystal_left_side", "next_level_button",
+                           "2_level_tap", "level_2_completed", "level_2_next_button", "any_level3_started",
+                           "any_level3_completed", "any_level4_started", "any_level4_completed"})
+    EXPECT_EQ(funnel[step], 1) << step;
+  EXPECT_GE(funnel["app_loaded"], levels);
+  EXPECT_EQ(funnel.size(), 16u);
   fs::remove_all(folder);
 }
 

@@ -6,6 +6,8 @@
 #include "board/buttons/ReturnButton.h"
 #include "board/buttons/UndoButton.h"
 #include "board/buttons/ZoomButton.h"
+#include "board/elements/PuzzleHintLabel.h"
+#include "engine/ui/Text.h"
 #include "frame/events/EventBus.h"
 #include "meta/complete/LevelCompleteNextButtonClickedEvent.h"
 #include "tutorials/TutorialHarness.h"
@@ -166,6 +168,9 @@ TEST(TutorialController, ButtonsNotYetIntroducedAreHiddenAtTheLevelStart) {
     EXPECT_EQ(game.Service<UndoButton>()->GetNode()->ActiveSelf(), c.undoShown);
     EXPECT_EQ(game.Service<HintButton>()->GetNode()->ActiveSelf(), c.hintShown);
     EXPECT_EQ(game.Service<ZoomButton>()->GetNode()->ActiveSelf(), c.zoomShown);
+    // The level's text hint waits for the onboarding too.
+    const std::string hint = game.Service<PuzzleHintLabel>()->GetComponent<engine::Text>()->GetText();
+    EXPECT_EQ(hint, c.undoShown ? game.preset.hintText : std::string());
   }
 }
 
