@@ -139,7 +139,7 @@ bool TutorialController::IsTutorialLevelAvailable(const std::string& id) const {
 }
 
 bool TutorialController::IsHoldingAutoPlayer() const {
-  return pendingShows > 0 || (currentStep && currentStep->IsAppearing());
+  return pendingShows > 0 || (currentStep && currentStep->IsPresenting());
 }
 
 void TutorialController::Show(TutorialGameplayStep& step) {

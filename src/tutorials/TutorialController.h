@@ -69,7 +69,7 @@ class TutorialController : public IAutoPlayerGuide {
   bool IsTutorialLevelAvailable(const std::string& id) const;
 
   ITutorialStep* CurrentStep() const { return currentStep; }
-  // While a step is about to show or its bubble is still appearing.
+  // While a step is about to show or is presenting itself.
   bool IsHoldingAutoPlayer() const override;
   TutorialSteps& Steps() { return *steps; }
 

@@ -28,13 +28,31 @@ bool IsTouchingVertex(PuzzleInputState state) {
 }
 }  // namespace
 
+void DemonstrationWatch::Start() {
+  const auto* engine = engine::Engine::Current();
+  startedAt = engine ? engine->UnscaledTimeSinceStart() : 0.0;
+  watched = false;
+}
+
+bool DemonstrationWatch::IsWatching() const {
+  const auto* engine = engine::Engine::Current();
+  return !watched && engine && engine->UnscaledTimeSinceStart() - startedAt < Limit;
+}
+
 // --- draw one line ---
 
 TutorialVerticesConnectionStep::TutorialVerticesConnectionStep(std::string text)
     : TutorialGameplayMessageStep(std::move(text)) {
   hand.onShown = [this] { Hand_OnShown(); };
   hand.onHidden = [this] { Hand_OnHidden(); };
-  hand.onTargetReached = [this] { hand.Hide(); };
+  hand.onTargetReached = [this] {
+    watch.Watched();
+    hand.Hide();
+  };
+}
+
+bool TutorialVerticesConnectionStep::IsPresenting() const {
+  return TutorialGameplayMessageStep::IsPresenting() || (state == TutorialStepState::Shown && watch.IsWatching());
 }
 
 TutorialVerticesConnectionStep::~TutorialVerticesConnectionStep() {
@@ -45,6 +63,7 @@ TutorialVerticesConnectionStep::~TutorialVerticesConnectionStep() {
 bool TutorialVerticesConnectionStep::TryShow() {
   if (!TutorialGameplayMessageStep::TryShow()) return false;
   isConnected = false;
+  watch.Start();
   const auto vertices = AvailableVertices();
   startVertex = vertices.size() > 0 ? vertices[0] : nullptr;
   endVertex = vertices.size() > 1 ? vertices[1] : nullptr;
@@ -88,7 +107,14 @@ TutorialTriangleStep::TutorialTriangleStep(std::string text) : TutorialGameplayM
     if (hand.Get() && from && to) hand.Get()->Move(*from->GetNode(), *to->GetNode());
   };
   hand.onHidden = [this] { Hand_OnHidden(); };
-  hand.onTargetReached = [this] { hand.Hide(); };
+  hand.onTargetReached = [this] {
+    watch.Watched();
+    hand.Hide();
+  };
+}
+
+bool TutorialTriangleStep::IsPresenting() const {
+  return TutorialGameplayMessageStep::IsPresenting() || (state == TutorialStepState::Shown && watch.IsWatching());
 }
 
 TutorialTriangleStep::~TutorialTriangleStep() {
@@ -99,6 +125,7 @@ TutorialTriangleStep::~TutorialTriangleStep() {
 bool TutorialTriangleStep::TryShow() {
   if (!TutorialGameplayMessageStep::TryShow()) return false;
   hand.Create();
+  watch.Start();
   DestroyTimer();
   if (class Timer* made = Timer::CreateTimer("TutorialInputTimer")) {
     timer = made;

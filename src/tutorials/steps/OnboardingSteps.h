@@ -15,6 +15,19 @@ struct PuzzleInputStateChangedEvent;
 class PuzzleVertexView;
 class Timer;
 
+// Until its demonstration has been watched once (for at most a few seconds).
+class DemonstrationWatch {
+ public:
+  static constexpr double Limit = 6.0;
+  void Start();
+  void Watched() { watched = true; }
+  bool IsWatching() const;
+
+ private:
+  double startedAt = 0.0;
+  bool watched = true;
+};
+
 // The hand drags from the first available vertex to the second until any line is drawn.
 class TutorialVerticesConnectionStep : public TutorialGameplayMessageStep {
  public:
@@ -22,6 +35,7 @@ class TutorialVerticesConnectionStep : public TutorialGameplayMessageStep {
   ~TutorialVerticesConnectionStep() override;
   bool TryShow() override;
   bool TryHide() override;
+  bool IsPresenting() const override;
   TutorialHand* Hand() const { return hand.Get(); }
 
  private:
@@ -33,6 +47,7 @@ class TutorialVerticesConnectionStep : public TutorialGameplayMessageStep {
   engine::Handle<PuzzleVertexView> endVertex;
   bool isConnected = false;
   StepHand hand;
+  DemonstrationWatch watch;
 };
 
 // After three seconds without a touch on a vertex, the hand shows a line the triangle needs.
@@ -44,6 +59,7 @@ class TutorialTriangleStep : public TutorialGameplayMessageStep {
   ~TutorialTriangleStep() override;
   bool TryShow() override;
   bool TryHide() override;
+  bool IsPresenting() const override;
   TutorialHand* Hand() const { return hand.Get(); }
   class Timer* Timer() const { return timer.Get(); }
 
@@ -59,6 +75,7 @@ class TutorialTriangleStep : public TutorialGameplayMessageStep {
   engine::Handle<PuzzleVertexView> endVertex;
   StepHand hand;
   engine::Handle<class Timer> timer;
+  DemonstrationWatch watch;
 };
 
 // A message only; it ends with its segment.

@@ -100,7 +100,7 @@ bool TutorialGameplayMessageStep::IsHideComplete() const {
   return state == TutorialStepState::Hidden && (isMessageHidden || !message.IsAlive());
 }
 
-bool TutorialGameplayMessageStep::IsAppearing() const {
+bool TutorialGameplayMessageStep::IsPresenting() const {
   return state == TutorialStepState::Shown && isMessageHidden && message.IsAlive();
 }
 

@@ -23,8 +23,9 @@ class TutorialGameplayStep : public ITutorialStep {
   bool TryHide() override;
   engine::Task<void> WaitForHide() override;
   virtual void Puzzle_OnSegmentComplete(const PuzzleSegmentCompleteEvent& eventData);
-  // Shown, with what it shows still appearing.
-  virtual bool IsAppearing() const { return false; }
+  // Shown, and still presenting what a player takes in before going on: a bubble appearing, a
+  // first demonstration.
+  virtual bool IsPresenting() const { return false; }
 
   // Cancelled when the owner goes: waits of this step then end.
   engine::CancellationToken lifetime;
@@ -60,7 +61,7 @@ class TutorialGameplayMessageStep : public TutorialGameplayStep {
   TutorialMessage* Message() const { return message.Get(); }
   bool TryShow() override;
   bool TryHide() override;
-  bool IsAppearing() const override;
+  bool IsPresenting() const override;
 
  protected:
   bool IsHideComplete() const override;

@@ -99,7 +99,7 @@ TEST(Onboarding, AFreshInstallIsTaughtOnceAndTheNextLaunchOpensTheMap) {
   options.fixedDt = 1.0 / 30;
   options.seed = 1;
   options.autoplay = true;
-  options.frames = 240;
+  options.frames = 380;  // the onboarding level, its demonstrations watched once
   const auto first = Launch(options, folder / "first.txt", LookAtTheLevel);
   EXPECT_TRUE(first.contains("level"));
   EXPECT_FALSE(first.contains("map first"));
