@@ -21,7 +21,7 @@
 #include "frame/director/Director.h"
 #include "frame/director/GlobalSettings.h"
 #include "progress/Inventory.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 #include "puzzle/model/Puzzle.h"
 #include "puzzle/model/preset/PuzzlePresetGenerator.h"
 #include "puzzle/model/preset/PuzzlePresetReader.h"

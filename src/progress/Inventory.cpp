@@ -122,7 +122,10 @@ void Inventory::CompleteLevel(const std::string& levelID, bool isSaveRequired) {
     completedLevelsSet_.insert(levelID);
     completedLevels.push_back(levelID);
     if (isLastStartedLevelFromChallenge_) {
-      SaveDailyStarType(levelID);
+      if (const auto challenge = dailyChallenges_ ? dailyChallenges_->FindChallengeDays(levelID) : std::nullopt) {
+        DailyStarSavedEvent saved{levelID, SaveDailyStarType(levelID, *challenge)};
+        if (auto* bus = Director::EventBus()) bus->Publish(saved);
+      }
       isLastStartedLevelFromChallenge_ = false;
     }
   }

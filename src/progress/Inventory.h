@@ -5,6 +5,7 @@
 // returning, replacing it atomically, so progress survives a kill at any moment.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -12,7 +13,8 @@
 
 #include "progress/MoneyChangedCallbacks.h"
 #include "progress/UIChallengeCellStarType.h"
-#include "puzzle/content/ChallengeDate.h"
+#include "progress/ChallengeDate.h"
+#include "progress/DailyChallengeDays.h"
 #include "puzzle/model/PuzzleSaveData.h"
 
 namespace plenora {
@@ -110,18 +112,22 @@ class Inventory {
   void UnlockChallengeLevel(const std::string& levelID);
   bool IsChallengeLevelUnlocked(const std::string& levelID) const;
   UIChallengeCellStarType GetDailyStarType(const std::string& levelID) const;
+  // Where a completed challenge level finds its challenge (bound by the composition; without
+  // it no star is recorded).
+  void DailyChallenges(std::shared_ptr<const IDailyChallenges> challenges) { dailyChallenges_ = std::move(challenges); }
   void CompleteTutorial(const std::string& tutorialID);
   bool IsTutorialComplete(const std::string& tutorialID) const;
   void TrackLaunch();
 
  private:
   friend class InventoryJson;
+  // The star of a daily-challenge level, recorded on its first completion, and the monthly cups.
+  DailyStarRecord SaveDailyStarType(const std::string& levelID, const ChallengeDays& challenge);
   void SaveIf(bool isSaveRequired) const {
     if (isSaveRequired) Save();
   }
   template <class Change>
   void ChangeLevel(const std::string& levelID, bool isSaveRequired, Change change);
-  void SaveDailyStarType(const std::string& levelID);
 
   std::vector<std::string> completedLevels;
   std::vector<std::string> unlockedChallengeLevels;
@@ -153,6 +159,7 @@ class Inventory {
   std::string lastStartedCollectionLevelId_;
   bool isLastStartedLevelFromChallenge_ = false;
   std::unordered_set<std::string> completedLevelsSet_;
+  std::shared_ptr<const IDailyChallenges> dailyChallenges_;
 };
 
 }  // namespace plenora

@@ -1,22 +1,9 @@
 // The star of a daily-challenge level, recorded on its first completion, and the monthly cups.
-#include "frame/director/Director.h"
 #include "progress/Inventory.h"
 #include "progress/IsoDateTime.h"
-#include "puzzle/content/ContentSettings.h"
-#include "services/analytics/AnalyticsHelper.h"
 
 namespace plenora {
 namespace {
-
-const DailyChallenge* FindChallenge(const std::string& levelID) {
-  const GlobalSettings* settings = Director::GlobalSettings();
-  const ContentSettings* content = settings ? settings->Content() : nullptr;
-  if (!content) return nullptr;
-  for (const auto& challenge : content->dailyChallenges) {
-    if (challenge.IsContainsId(levelID)) return &challenge;
-  }
-  return nullptr;
-}
 
 int MonthOf(DateTime date) {
   const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(date)};
@@ -25,33 +12,36 @@ int MonthOf(DateTime date) {
 
 }  // namespace
 
-void Inventory::SaveDailyStarType(const std::string& levelID) {
-  const DailyChallenge* challenge = FindChallenge(levelID);
-  if (!challenge) return;
-  const int dayIndex = challenge->GetDayIndex(levelID);
-  const DateTime dayStart = challenge->BeginDate() + std::chrono::days(dayIndex);
+DailyStarRecord Inventory::SaveDailyStarType(const std::string& levelID, const ChallengeDays& challenge) {
+  const DateTime challengeBegin = challenge.begin;
+  const int dayIndex = challenge.dayIndex;
+  const std::vector<std::string>& challengeLevels = challenge.levels;
+  DailyStarRecord record;
+  const DateTime dayStart = challengeBegin + std::chrono::days(dayIndex);
   const DateTime dayEnd = dayStart + std::chrono::hours(24);
   const DateTime now = IsoDateTime::LocalNow();
   // Only a day finished on its own day earns the gem.
-  const auto star = dayStart < now && now < dayEnd ? UIChallengeCellStarType::Gem : UIChallengeCellStarType::Golden;
-  const int month = MonthOf(dayStart);
-  AnalyticsHelper::LogChallengeCompleted(levelID, star, dayIndex + 1, month);
-  dailyStars[levelID] = static_cast<int>(star);
+  record.star = dayStart < now && now < dayEnd ? UIChallengeCellStarType::Gem : UIChallengeCellStarType::Golden;
+  record.dayNumber = dayIndex + 1;
+  record.month = MonthOf(dayStart);
+  dailyStars[levelID] = static_cast<int>(record.star);
 
-  int stars = 0, gems = 0;
-  for (const auto& id : challenge->Levels()) {
+  int stars = 0;
+  for (const auto& id : challengeLevels) {
     const auto type = GetDailyStarType(id);
     stars += type != UIChallengeCellStarType::None;
-    gems += type == UIChallengeCellStarType::Gem;
+    record.gems += type == UIChallengeCellStarType::Gem;
   }
-  const int third = challenge->LevelsCount() / 3;
-  const int cupMonth = MonthOf(challenge->BeginDate());
-  if (stars == third) AnalyticsHelper::LogCupReceived(cupMonth, gems, "bronze");
-  if (stars == 2 * third) AnalyticsHelper::LogCupReceived(cupMonth, gems, "silver");
-  if (stars == challenge->LevelsCount()) AnalyticsHelper::LogCupReceived(cupMonth, gems, "gold");
+  const int count = static_cast<int>(challengeLevels.size());
+  const int third = count / 3;
+  record.cupMonth = MonthOf(challengeBegin);
+  if (stars == third) record.cups.push_back("bronze");
+  if (stars == 2 * third) record.cups.push_back("silver");
+  if (stars == count) record.cups.push_back("gold");
   Save();
   // Written with the next save, as other builds do.
-  ++dailyStarsNum[month];
+  ++dailyStarsNum[record.month];
+  return record;
 }
 
 }  // namespace plenora

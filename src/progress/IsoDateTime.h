@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "puzzle/content/ChallengeDate.h"
+#include "progress/ChallengeDate.h"
 
 namespace plenora {
 

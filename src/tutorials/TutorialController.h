@@ -11,7 +11,8 @@
 
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
-#include "puzzle/controller/PuzzleAutoPlayer.h"
+#include "board/controller/PuzzleAutoPlayer.h"
+#include "services/advertising/ITutorialState.h"
 #include "tutorials/steps/GameplaySteps.h"
 #include "tutorials/steps/OnboardingSteps.h"
 
@@ -47,7 +48,7 @@ struct TutorialSteps {
   std::vector<TutorialGameplayStep*> All();
 };
 
-class TutorialController : public IAutoPlayerGuide {
+class TutorialController : public ITutorialState, public IAutoPlayerGuide {
  public:
   static constexpr const char* HighlightColor = "#FF7526";
 
@@ -58,8 +59,8 @@ class TutorialController : public IAutoPlayerGuide {
   TutorialController& operator=(const TutorialController&) = delete;
 
   bool IsOnboardingRequired() const;
-  bool IsTextHintAvailable() const;
-  bool IsMainTutorialComplete() const;
+  bool IsTextHintAvailable() const override;
+  bool IsMainTutorialComplete() const override;
 
   // The first of the content's tutorial levels; nothing when the content has none.
   const LevelPreset* GetOnboardingLevelPreset() const;

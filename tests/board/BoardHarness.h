@@ -22,7 +22,7 @@
 #include "frame/director/GlobalSettings.h"
 #include "frame/services/IServiceContainer.h"
 #include "progress/Inventory.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 #include "puzzle/model/Puzzle.h"
 #include "scenes/gameplay/GameplayScene.h"
 

@@ -8,7 +8,7 @@
 #include "frame/events/EventBusExtension.h"
 #include "progress/HintsCountChangedEvent.h"
 #include "progress/Inventory.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 #include "services/analytics/AnalyticsHelper.h"
 
 namespace plenora {

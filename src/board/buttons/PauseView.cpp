@@ -7,7 +7,7 @@
 #include "board/buttons/GameplayService.h"
 #include "puzzle/content/ContentManager.h"
 #include "puzzle/content/LevelConfig.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 #include "services/channel/KivAdsManager.h"
 
 namespace plenora {

@@ -2,7 +2,7 @@
 // Asks the player whether to leave the level when the return button is pressed.
 #include "board/buttons/ReturnButton.h"
 #include "engine/ui/Button.h"
-#include "frame/ui/panels/PanelBase.h"
+#include "services/panels/PanelBase.h"
 
 namespace plenora {
 

@@ -4,7 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/core/Handle.h"
 #include "frame/director/Director.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/ui/UIManager.h"
 #include "frame/ui/screens/UIBackgroundLoader.h"

@@ -2,7 +2,7 @@
 
 #include "board/buttons/GameplayService.h"
 #include "engine/core/Node.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 #include "services/audio/SoundsManager.h"
 #include "services/audio/VibrationManager.h"
 #include "services/channel/KivAdsManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "frame/events/EventBus.h"
 #include "progress/Inventory.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 
 namespace plenora {
 

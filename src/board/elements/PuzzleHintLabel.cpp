@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "frame/director/Director.h"
 #include "frame/services/ServiceDescriptor.h"
-#include "tutorials/TutorialController.h"
+#include "services/advertising/ITutorialState.h"
 
 namespace plenora {
 
@@ -17,7 +17,7 @@ void PuzzleHintLabel::OnDestroy() {
 }
 
 void PuzzleHintLabel::Initialize(const std::string& hint) {
-  auto* tutorial = Director::Tutorial();
+  auto* tutorial = Director::TutorialState();
   const bool available = tutorial && tutorial->IsTextHintAvailable();
   if (auto* l = Label()) l->SetText(available ? hint : std::string());
 }

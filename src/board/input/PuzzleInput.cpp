@@ -16,7 +16,7 @@
 #include "frame/events/EventBus.h"
 #include "frame/services/ServiceDescriptor.h"
 #include "progress/Inventory.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 #include "puzzle/model/Puzzle.h"
 #include "puzzle/model/PuzzleVertex.h"
 #include "services/channel/KivAdsManager.h"

@@ -1,7 +1,10 @@
 #pragma once
-// The game's composition root: one static holder of the bus, the gameplay container, the save
-// file and the managers. Every slot is empty until the phase that creates it, and again after
-// Destroy; callers that may run outside a configured game check for that.
+// The game's slots: one static holder of the bus, the gameplay container, the save file and the
+// managers, seen by every layer through forward declarations. The two phases that fill the slots
+// are the composition's (src/game/director: DirectorConfigure.cpp, DirectorInitialize.cpp), so
+// that the frame names no manager above it; a program or test that calls them links the game
+// layer. Every slot is empty until the phase that creates it, and again after Destroy; callers
+// that may run outside a configured game check for that.
 #include <memory>
 
 #include "frame/director/GlobalSettings.h"
@@ -19,6 +22,8 @@ class Inventory;
 class TutorialController;
 class NotificationsManager;
 class DeviceInfo;
+class ILevelCatalogue;
+class ITutorialState;
 
 class Director {
  public:
@@ -45,6 +50,10 @@ class Director {
   static TutorialController* Tutorial() { return tutorial_.get(); }
   static NotificationsManager* Notifications() { return notifications_.get(); }
   static plenora::DeviceInfo* DeviceInfo() { return deviceInfo_.get(); }
+  // The content manager and the tutorial controller seen through the small interfaces that the
+  // services declare; the composition fills them with Content() and Tutorial().
+  static ILevelCatalogue* LevelCatalogue() { return levelCatalogue_.get(); }
+  static ITutorialState* TutorialState() { return tutorialState_.get(); }
 
  private:
   // Tests fill the slots that Initialize fills in the game.
@@ -63,6 +72,8 @@ class Director {
   inline static std::shared_ptr<TutorialController> tutorial_;
   inline static std::shared_ptr<NotificationsManager> notifications_;
   inline static std::shared_ptr<plenora::DeviceInfo> deviceInfo_;
+  inline static std::shared_ptr<ILevelCatalogue> levelCatalogue_;
+  inline static std::shared_ptr<ITutorialState> tutorialState_;
 };
 
 }  // namespace plenora

@@ -8,6 +8,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Scenes.h"
+#include "engine/task/Cancellation.h"
 #include "frame/playgrounds/PlaygroundsSettings.h"
 
 namespace plenora {
@@ -23,6 +24,9 @@ class Playground : public std::enable_shared_from_this<Playground> {
   // Subclasses find their scene's objects here; the base reports success at once.
   virtual void LoadAdditionalObjects(Callback onLoaded) { onLoaded(true); }
   virtual void UnloadAdditionalObjects(Callback onUnloaded) { onUnloaded(true); }
+
+  // What ends with this place (the gameplay playground's); null for the others.
+  virtual engine::CancellationTokenSource* CancellationSource() const { return nullptr; }
 
   bool IsLoaded() const { return isLoaded_; }
   const engine::Scene& LoadedScene() const { return scene_; }

@@ -1,17 +1,13 @@
 #include "frame/playgrounds/PlaygroundsManager.h"
 
 #include "engine/log/Log.h"
-#include "frame/director/Director.h"
-#include "frame/playgrounds/CollectionPlayground.h"
-#include "frame/playgrounds/GameplayPlayground.h"
-#include "puzzle/content/ContentManager.h"
-#include "puzzle/content/LevelConfig.h"
-#include "tutorials/TutorialController.h"
 
 namespace plenora {
 
-PlaygroundsManager::PlaygroundsManager(std::shared_ptr<const PlaygroundsSettings> settings)
-    : settings_(settings ? std::move(settings) : std::make_shared<PlaygroundsSettings>()) {}
+PlaygroundsManager::PlaygroundsManager(std::shared_ptr<const PlaygroundsSettings> settings,
+                                       std::shared_ptr<IPlaygroundFactory> factory)
+    : settings_(settings ? std::move(settings) : std::make_shared<PlaygroundsSettings>()),
+      factory_(std::move(factory)) {}
 
 void PlaygroundsManager::EnterPlayground(std::shared_ptr<Playground> playground, Callback onEntered) {
   engine::Log::Info("EnterPlayground");
@@ -27,24 +23,31 @@ void PlaygroundsManager::EnterPlayground(std::shared_ptr<Playground> playground,
 void PlaygroundsManager::EnterCollection(Callback onEntered) {
   std::optional<PlaygroundSettings> settings;
   if (const auto* s = settings_->GetSettings("Collection")) settings = *s;
-  EnterPlayground(std::make_shared<CollectionPlayground>(settings), std::move(onEntered));
-}
-
-void PlaygroundsManager::EnterGameplay(const LevelConfig& config, Callback onEntered) {
-  const auto* content = Director::Content();
-  const LevelPreset* preset = content ? content->GetLevelPreset(config.id) : nullptr;
-  if (const auto* tutorial = Director::Tutorial(); tutorial && tutorial->IsTutorialLevelAvailable(config.id))
-    preset = tutorial->GetTutorialLevelPreset(config.id);
-  if (!preset) {
-    engine::Log::Error("EnterGameplay: no level preset for '" + config.id + "'");
+  auto playground = factory_ ? factory_->MakeCollection(settings) : nullptr;
+  if (!playground) {
+    engine::Log::Error("EnterCollection: no playground factory");
     if (onEntered) onEntered(false);
     return;
   }
-  EnterGameplay(*preset, config.type, std::move(onEntered));
+  EnterPlayground(std::move(playground), std::move(onEntered));
+}
+
+void PlaygroundsManager::EnterGameplay(const LevelConfig& config, Callback onEntered) {
+  auto playground = factory_ ? factory_->MakeGameplay(config) : nullptr;
+  if (!playground) {
+    if (onEntered) onEntered(false);
+    return;
+  }
+  EnterPlayground(std::move(playground), std::move(onEntered));
 }
 
 void PlaygroundsManager::EnterGameplay(const LevelPreset& preset, LevelType levelType, Callback onEntered) {
-  EnterPlayground(std::make_shared<GameplayPlayground>(preset, levelType), std::move(onEntered));
+  auto playground = factory_ ? factory_->MakeGameplay(preset, levelType) : nullptr;
+  if (!playground) {
+    if (onEntered) onEntered(false);
+    return;
+  }
+  EnterPlayground(std::move(playground), std::move(onEntered));
 }
 
 }  // namespace plenora

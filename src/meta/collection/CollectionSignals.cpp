@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/log/Log.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "puzzle/content/LevelConfig.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/IAnalytics.h"

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "frame/startup/DeviceInfo.h"
+#include "frame/host/DeviceInfo.h"
 #include "frame/ui/UIManager.h"
 #include "meta/collection/UICompleteToUnlockScreen.h"
 #include "progress/Inventory.h"

@@ -1,7 +1,7 @@
 #include "meta/ranks/ActivateElementForRankLogic.h"
 
 #include "engine/core/Node.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 
 namespace plenora {

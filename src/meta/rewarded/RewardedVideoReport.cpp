@@ -1,6 +1,6 @@
 #include "meta/rewarded/RewardedVideoReport.h"
 
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAnalyticsEventBuilder.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/Particles.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/ui/UIManager.h"
 #include "frame/ui/screens/UIBackgroundLoader.h"

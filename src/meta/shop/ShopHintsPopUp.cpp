@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "meta/rewarded/RewardedVideoReport.h"
 #include "progress/Inventory.h"
 #include "services/channel/KivAdsManager.h"

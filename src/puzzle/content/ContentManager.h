@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/content/ChallengeDate.h"
+#include "progress/ChallengeDate.h"
 #include "puzzle/content/ContentSettings.h"
 #include "puzzle/content/LevelsProgression.h"
 #include "puzzle/content/RanksSettings.h"
 #include "puzzle/content/RewardMultipliers.h"
+#include "services/analytics/ILevelCatalogue.h"
 
 namespace plenora {
 
 class IRemoteConfig;
 
-class ContentManager {
+class ContentManager : public ILevelCatalogue {
  public:
   // Reads "levels_progression", "ranks_settings" and "reward_multipliers" once; later remote
   // updates do not change them. A value no source answers readably is logged and left at its
@@ -40,7 +41,12 @@ class ContentManager {
   const DailyChallenge* FindChallengeForLevel(const std::string& levelID) const;
   // The level's day: the month's begin plus its day index in days; MaxDateTime() when no
   // month lists the level. The end is that day's begin plus 24 hours.
-  DateTime FindChallengeBeginDateForLevel(const std::string& levelID) const;
+  DateTime FindChallengeBeginDateForLevel(const std::string& levelID) const override;
+  int LevelNumberOf(const std::string& levelID) override {
+    int number = 0;
+    GetLevelConfig(levelID, number);
+    return number;
+  }
   DateTime FindChallengeEndDateForLevel(const std::string& levelID) const;
 
  private:

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "puzzle/content/ChallengeDate.h"
+#include "progress/ChallengeDate.h"
 
 namespace plenora {
 

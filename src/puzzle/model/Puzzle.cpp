@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/log/Log.h"
-#include "frame/director/Director.h"
 #include "puzzle/model/PuzzleEvents.h"
 
 namespace plenora {
@@ -103,7 +102,7 @@ void Puzzle::RestoreSave() {
   totalDeadlocks_ = save->totalDeadlocks;
 }
 
-IEventBus* Puzzle::Bus() const { return services_ ? services_->EventBus() : Director::EventBus(); }
+IEventBus* Puzzle::Bus() const { return services_ ? services_->EventBus() : nullptr; }
 
 PuzzleVertex* Puzzle::VertexAt(int index) {
   return index >= 0 && index < static_cast<int>(vertices_.size()) ? &vertices_[static_cast<std::size_t>(index)] : nullptr;

@@ -4,7 +4,7 @@
 //
 // Everything runs on the main thread and inside the call that caused it: a line can fill a
 // triangle, which fills a neighbour, which completes the segment, which opens the next one.
-// Changes are announced on the bus of the services (or Director::EventBus()), skipped when
+// Changes are announced on the bus that the services pass in (none without services), skipped when
 // there is none. The rules keep tallies and a spatial index of the drawn lines, so a line
 // attempt and its checks cost about the same on a picture of ten lines or twenty thousand.
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/buttons/ToggleButton.h"
-#include "frame/ui/buttons/ToggleButtonsController.h"
+#include "services/toggles/ToggleButtonsController.h"
 #include "meta/collection/CollectionController.h"
 #include "meta/collection/UIBottomOverlayScreen.h"
 #include "scenes/collection/CollectionLook.h"

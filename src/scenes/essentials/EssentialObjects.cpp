@@ -2,9 +2,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Templates.h"
-#include "frame/startup/ApplicationStateTracker.h"
-#include "frame/startup/ExitDetector.h"
-#include "frame/ui/panels/ExitView.h"
+#include "game/startup/ApplicationStateTracker.h"
+#include "game/startup/ExitDetector.h"
+#include "services/panels/ExitView.h"
 #include "meta/counters/CurrencyNotification.h"
 #include "scenes/ui/UITemplates.h"
 #include "services/audio/AudioMrg.h"

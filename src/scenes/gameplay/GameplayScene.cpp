@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/shop/ShopHintsPopUp.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 #include "scenes/gameplay/GameplayLook.h"
 #include "scenes/gameplay/GameplayTemplates.h"
 #include "scenes/gameplay/ShopHintsTemplate.h"

@@ -5,8 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/startup/AppLoader.h"
-#include "frame/startup/GlobalSettingsAsset.h"
+#include "game/startup/AppLoader.h"
+#include "game/startup/GlobalSettingsAsset.h"
 #include "scenes/essentials/EssentialObjects.h"
 #include "scenes/loading/LoadingMosaic.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Build.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "frame/ui/panels/ExitView.h"
+#include "services/panels/ExitView.h"
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/UIPalette.h"
 #include "scenes/ui/UITemplates.h"

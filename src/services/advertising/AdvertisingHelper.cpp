@@ -3,16 +3,16 @@
 #include <cstdint>
 
 #include "frame/director/Director.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "progress/Inventory.h"
 #include "services/publisher/PelluxAds.h"
 #include "services/remoteconfig/IRemoteConfig.h"
-#include "tutorials/TutorialController.h"
+#include "services/advertising/ITutorialState.h"
 
 namespace plenora {
 namespace {
 bool MainTutorialComplete() {
-  const auto* tutorial = Director::Tutorial();
+  const auto* tutorial = Director::TutorialState();
   return tutorial && tutorial->IsMainTutorialComplete();
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "frame/services/IServiceContainer.h"
 #include "services/advertising/IAdvertising.h"
 

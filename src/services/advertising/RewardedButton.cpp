@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAnalyticsEventBuilder.h"
 #include "services/channel/KivAdsManager.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "frame/director/Director.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "progress/Inventory.h"
-#include "puzzle/content/ContentManager.h"
 #include "services/analytics/GenericAnalyticsEvent.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/analytics/ILevelCatalogue.h"
 #include "services/publisher/PelluxAnalyticsService.h"
 
 namespace plenora {
@@ -29,7 +29,7 @@ struct LevelRef {
 
 LevelRef Level(const std::string& levelID) {
   LevelRef level{levelID};
-  Director::Content()->GetLevelConfig(levelID, level.number);
+  level.number = Director::LevelCatalogue()->LevelNumberOf(levelID);
   return level;
 }
 
@@ -39,7 +39,7 @@ int PlayedLevelNumber() {
   return inventory ? inventory->LevelNumber() : 1;
 }
 
-bool CanSendLevelEvents() { return Director::Content() && Facade(); }
+bool CanSendLevelEvents() { return Director::LevelCatalogue() && Facade(); }
 
 void SendPublisher(GenericAnalyticsEvent event) {
   if (PelluxAnalyticsService* publisher = Publisher()) publisher->SendEvent(event);
@@ -148,7 +148,7 @@ void AnalyticsHelper::LogUseHint(const std::string& levelID) {
 void AnalyticsHelper::LogChallengeCompleted(const std::string& levelID, UIChallengeCellStarType starType, int dayNumber,
                                             int monthNumber) {
   if (!CanSendLevelEvents()) return;
-  const std::string beginDate = BeginDateText(Director::Content()->FindChallengeBeginDateForLevel(levelID));
+  const std::string beginDate = BeginDateText(Director::LevelCatalogue()->FindChallengeBeginDateForLevel(levelID));
   const std::string star(GetLevelStarKey(starType));
   Facade()
       ->CreateEvent("challenge_completed")
@@ -195,8 +195,8 @@ void AnalyticsHelper::LogRewardedOffer(const std::string& placement) {
 
 std::string_view AnalyticsHelper::GetLevelTypeKey(LevelType levelType) {
   switch (levelType) {
-    case LevelType::Rewarded: return "reward";
-    case LevelType::Daily: return "daily";
+    case static_cast<LevelType>(1): return "reward";  // LevelType::Rewarded
+    case static_cast<LevelType>(4): return "daily";   // LevelType::Daily
     default: return "free";
   }
 }

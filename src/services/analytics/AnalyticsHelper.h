@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "progress/UIChallengeCellStarType.h"
-#include "puzzle/content/LevelType.h"
 #include "puzzle/model/PuzzleSaveData.h"
 
 namespace plenora {
+
+// Declared in puzzle/content/LevelType.h; the catalogue only names two of its values.
+enum class LevelType;
 
 class AnalyticsHelper {
  public:

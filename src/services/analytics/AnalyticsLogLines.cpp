@@ -1,6 +1,6 @@
 #include "services/analytics/AnalyticsLogLines.h"
 
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 
 namespace plenora::AnalyticsLogLines {
 namespace {

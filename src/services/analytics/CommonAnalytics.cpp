@@ -1,6 +1,6 @@
 #include "services/analytics/CommonAnalytics.h"
 
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/AnalyticsLogLines.h"
 #include "services/analytics/GenericAnalyticsEventBuilder.h"

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "frame/director/Director.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "progress/Inventory.h"
 #include "services/analytics/IAnalytics.h"
 

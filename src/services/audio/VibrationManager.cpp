@@ -4,7 +4,7 @@
 #include "engine/haptics/IHaptics.h"
 #include "engine/platform/Platform.h"
 #include "frame/director/Director.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "progress/Inventory.h"
 #include "services/analytics/IAnalytics.h"
 

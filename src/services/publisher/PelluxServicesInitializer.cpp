@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "frame/host/SettingsFields.h"
 #include "frame/services/ServiceDescriptor.h"
 #include "services/publisher/PelluxAnalyticsService.h"

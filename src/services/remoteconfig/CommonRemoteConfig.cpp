@@ -1,6 +1,6 @@
 #include "services/remoteconfig/CommonRemoteConfig.h"
 
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfigService.h"
 
 namespace plenora {

@@ -9,7 +9,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/task/FireAndForget.h"
 #include "frame/host/AppCancellationTokenSource.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "frame/host/AsyncOperationExtensions.h"
 #include "engine/platform/Platform.h"
 #include "services/remoteconfig/RemoteConfigValueUpdatedEvent.h"

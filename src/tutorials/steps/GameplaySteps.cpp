@@ -15,7 +15,7 @@
 #include "frame/events/EventBusExtension.h"
 #include "progress/HintsCountChangedEvent.h"
 #include "progress/Inventory.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 #include "puzzle/model/Puzzle.h"
 #include "puzzle/model/PuzzleEvents.h"
 #include "puzzle/model/PuzzleVertex.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "frame/director/Director.h"
 #include "frame/events/EventBusExtension.h"
-#include "puzzle/controller/PuzzleController.h"
+#include "board/controller/PuzzleController.h"
 #include "puzzle/model/PuzzleEvents.h"
 #include "puzzle/model/PuzzleVertex.h"
 #include "tutorials/TutorialFunnel.h"

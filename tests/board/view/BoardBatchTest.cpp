@@ -11,7 +11,7 @@
 #include "board/elements/PuzzleTriangleView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 
 using namespace plenora;

@@ -14,7 +14,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "frame/playgrounds/CollectionPlayground.h"
+#include "game/playgrounds/CollectionPlayground.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/ui/UIManager.h"
 #include "meta/collection/CollectionController.h"

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "engine/task/TaskScheduler.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "frame/host/AppHostSettings.h"
 
 namespace plenora::testing {

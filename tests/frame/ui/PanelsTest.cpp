@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "frame/ui/buttons/SimpleAnimatedButton.h"
 #include "frame/ui/layout/UIOverlapPositionHandler.h"
-#include "frame/ui/panels/ExitView.h"
+#include "services/panels/ExitView.h"
 #include "scenes/ui/UITemplates.h"
 
 namespace plenora {

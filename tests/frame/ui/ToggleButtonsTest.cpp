@@ -12,9 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "frame/ui/buttons/ToggleButton.h"
-#include "frame/ui/buttons/ToggleButtonsController.h"
+#include "services/toggles/ToggleButtonsController.h"
 #include "progress/Inventory.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 

@@ -10,7 +10,7 @@
 #include "puzzle/content/LevelsBlockConfig.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
-#include "frame/playgrounds/GameplayPlayground.h"
+#include "game/playgrounds/GameplayPlayground.h"
 #include "frame/ui/UIManager.h"
 #include "meta/collection/LevelsBlockView.h"
 #include "meta/collection/UICompleteToUnlockScreen.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/playgrounds/GameplayPlayground.h"
+#include "game/playgrounds/GameplayPlayground.h"
 #include "frame/ui/UIManager.h"
 #include "meta/collection/MapHarness.h"
 

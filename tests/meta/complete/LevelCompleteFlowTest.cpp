@@ -17,7 +17,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "frame/playgrounds/CollectionPlayground.h"
+#include "game/playgrounds/CollectionPlayground.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/ui/UIManager.h"
 #include "frame/ui/UIScreens.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "frame/startup/GlobalSettingsAsset.h"
+#include "game/startup/GlobalSettingsAsset.h"
 #include "frame/ui/UIManager.h"
 #include "meta/counters/MoneyDefaultCounter.h"
 #include "meta/multiplier/CirclesAnimationController.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/director/Director.h"
 #include "frame/director/DirectorTestAccess.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "meta/ranks/UserRanksCollection.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/ContentManager.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "meta/shop/ShopHintsPopUp.h"
 #include "meta/tip/GameTip.h"
 #include "progress/Inventory.h"

@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "frame/director/DirectorTestAccess.h"
-#include "frame/host/AppHost.h"
+#include "services/host/AppHost.h"
 #include "frame/host/AppHostSettings.h"
 #include "frame/services/ServiceDescriptor.h"
 #include "progress/Inventory.h"

@@ -9,7 +9,7 @@
 #include "board/elements/PuzzleHintLabel.h"
 #include "engine/ui/Text.h"
 #include "frame/events/EventBus.h"
-#include "meta/complete/LevelCompleteNextButtonClickedEvent.h"
+#include "puzzle/content/LevelCompleteNextButtonClickedEvent.h"
 #include "tutorials/TutorialHarness.h"
 
 using namespace plenora;

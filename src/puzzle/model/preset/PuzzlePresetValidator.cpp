@@ -87,7 +87,9 @@ std::optional<std::string> CheckVertices(const PuzzlePreset& preset, const Requi
         return Vertex(i) + " requires lines in segment " + std::to_string(s) + " but the picture has " +
                std::to_string(segments) + " segments";
       }
-      const auto line = [&] { return Vertex(i) + " requires a line to " + std::to_string(n); };
+      // A copy: clang before 16 cannot capture a structured binding.
+      const auto to = n;
+      const auto line = [&] { return Vertex(i) + " requires a line to " + std::to_string(to); };
       if (n < 0 || n >= count) return line() + ", which is not a vertex";
       if (n == static_cast<int>(i)) return line() + ", itself";
       int& listed = listedBy[static_cast<std::size_t>(n)];

@@ -1,0 +1,42 @@
+#include "game/director/DailyStarsBinding.h"
+
+#include <memory>
+
+#include "frame/director/Director.h"
+#include "frame/events/EventBusExtension.h"
+#include "progress/Inventory.h"
+#include "puzzle/content/ContentSettings.h"
+#include "services/analytics/AnalyticsHelper.h"
+
+namespace plenora {
+namespace {
+
+// Reads the settings' challenges at each completion, as the save file did before.
+class ContentDailyChallenges : public IDailyChallenges {
+ public:
+  std::optional<ChallengeDays> FindChallengeDays(const std::string& levelID) const override {
+    const GlobalSettings* settings = Director::GlobalSettings();
+    const ContentSettings* content = settings ? settings->Content() : nullptr;
+    if (!content) return std::nullopt;
+    for (const auto& challenge : content->dailyChallenges) {
+      if (challenge.IsContainsId(levelID))
+        return ChallengeDays{challenge.BeginDate(), challenge.GetDayIndex(levelID), challenge.Levels()};
+    }
+    return std::nullopt;
+  }
+};
+
+void LogDailyStar(const DailyStarSavedEvent& saved) {
+  const DailyStarRecord& r = saved.record;
+  AnalyticsHelper::LogChallengeCompleted(saved.levelID, r.star, r.dayNumber, r.month);
+  for (const auto& cup : r.cups) AnalyticsHelper::LogCupReceived(r.cupMonth, r.gems, cup);
+}
+
+}  // namespace
+
+void BindDailyStars(Inventory& inventory, IEventBus& bus) {
+  inventory.DailyChallenges(std::make_shared<ContentDailyChallenges>());
+  EventBusExtension::SubscribeExact<DailyStarSavedEvent>(bus, &LogDailyStar);
+}
+
+}  // namespace plenora
