@@ -27,6 +27,8 @@
 #include "services/host/AppHost.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/playgrounds/PlaygroundsSettings.h"
+#include "frame/playgrounds/Playground.h"
+#include "engine/core/Scenes.h"
 #include "frame/services/IServiceContainer.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/ContentSettings.h"
@@ -82,7 +84,8 @@ class TutorialHarness {
 
     GlobalSettings settings;
     settings.playgroundsSettings = std::make_shared<PlaygroundsSettings>();
-    settings.playgroundsSettings->availablePlaygrounds = {{"Gameplay", std::string(GameplayScene::kAddress)}};
+    settings.playgroundsSettings->availablePlaygrounds = {{"Gameplay", std::string(GameplayScene::kAddress)},
+                                                          {"Elsewhere", "Elsewhere"}};
     settings.contentSettings = std::make_shared<ContentSettings>();
     settings.contentSettings->tutorialGameplayMessageTemplate = tutorial_templates::kMessage;
     settings.contentSettings->tutorialHandTemplate = tutorial_templates::kHand;
@@ -103,6 +106,7 @@ class TutorialHarness {
     backend = std::make_unique<engine::HeadlessBackend>();
     backend->Attach(*engineLoop);
     GameplayScene::Register();
+    engine::Scenes::Register("Elsewhere", [](engine::Node&) {});
     bool entered = false;
     Director::Playgrounds()->EnterGameplay(preset, setup.onboardingLevel ? LevelType::Tutorial : LevelType::Default,
                                            [&](bool ok) { entered = ok; });
@@ -119,6 +123,20 @@ class TutorialHarness {
     engine::Platform::Reset();
     engine::DataFolder::Use({});
     std::filesystem::remove_all(folder);
+  }
+
+  // Leaves the level for another screen, then starts it afresh, as a replay from the map would.
+  void Restart() {
+    bool left = false;
+    Director::Playgrounds()->EnterPlayground(std::make_shared<SimplePlayground>(PlaygroundSettings{"Elsewhere", "Elsewhere"}),
+                                             [&](bool ok) { left = ok; });
+    StepUntil([&] { return left; });
+    bool entered = false;
+    Director::Playgrounds()->EnterGameplay(preset, LevelType::Default, [&](bool ok) { entered = ok; });
+    StepUntil([&] { return entered; });
+    controller = Director::Container()->GetService<PuzzleController>();
+    StepUntil([&] { return controller && View() && !View()->IsAnimating(); });
+    Step(30);
   }
 
   void Step(int frames) { backend->Run(*engineLoop, frames); }

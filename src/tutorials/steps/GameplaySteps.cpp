@@ -70,7 +70,8 @@ void PointAt(StepHand& hand, engine::Node* button) {
 
 // A new parent for `node`, which stays where it is on the screen.
 void MoveKeepingPlace(engine::Node& node, engine::Node* parent) {
-  if (!parent || node.Parent() == parent) return;
+  // A scene going away is left as it is.
+  if (!parent || node.Parent() == parent || node.IsDestroyPending() || parent->IsDestroyPending()) return;
   const engine::Vec2 at = node.Transform().WorldPosition();
   node.SetParent(parent);
   node.Transform().SetWorldPosition(at);
@@ -363,7 +364,7 @@ bool TutorialGameplayHardHintStep::TryHide() {
   background.Reset();
   if (engine::Node* hintButton = ButtonNode<HintButton>(); hintButton && hintButtonParent) {
     MoveKeepingPlace(*hintButton, hintButtonParent.Get());
-    hintButton->SetSiblingIndex(hintButtonSiblingIndex);
+    if (hintButton->Parent() == hintButtonParent.Get()) hintButton->SetSiblingIndex(hintButtonSiblingIndex);
   }
   hintButtonParent.Reset();
   SetInteractable<ZoomButton>(true);

@@ -193,3 +193,31 @@ TEST(TutorialSteps, SpendingAHintEndsTheHardHintTutorialAndGivesTheBoardBack) {
   EXPECT_EQ(hint->Parent()->Name(), "BottomBar");  // back in its bar
   EXPECT_TRUE(game.Service<UndoButton>()->IsInteractable());
 }
+
+// Leaving in the middle of a tutorial that moved the hint button and dimmed the screen (or
+// blocked the board) leaves nothing behind: the next start shows it afresh.
+TEST(TutorialSteps, LeavingTheLevelInTheMiddleOfATutorialLeavesNothingBehind) {
+  for (const bool hard : {true, false}) {
+    SCOPED_TRACE(hard ? "hard hint" : "dynamic undo");
+    TutorialSetup setup;
+    setup.completedLevels = hard ? 4 : 10;
+    setup.remote = hard ? nlohmann::json{{"hard_tutor_use_hint", true}} : nlohmann::json{{"dynamic_undo_tutorial", true}};
+    setup.tutorials = hard ? std::vector<std::string>{"onboarding"} : std::vector<std::string>{"onboarding", "hint"};
+    TutorialHarness game(setup);
+    if (!hard) game.Line(1, 3);
+    game.Step(10);
+    TutorialGameplayStep& step = hard ? static_cast<TutorialGameplayStep&>(game.Steps().HardHintStep)
+                                      : static_cast<TutorialGameplayStep&>(game.Steps().DynamicUndoStep);
+    ASSERT_EQ(step.State(), TutorialStepState::Shown);
+    game.Restart();
+    EXPECT_EQ(game.Input()->BlockCount(PuzzleInputType::Connection), 0);
+    if (hard) {
+      EXPECT_EQ(step.State(), TutorialStepState::Shown);  // the new level's start shows it again
+      ASSERT_NE(game.Steps().HardHintStep.Background(), nullptr);
+      EXPECT_EQ(game.Steps().HardHintStep.Background()->Parent(), game.Service<HintButton>()->GetNode()->Parent());
+    } else {
+      EXPECT_EQ(step.State(), TutorialStepState::Hidden);
+      EXPECT_EQ(game.Tutorial().CurrentStep(), nullptr);
+    }
+  }
+}
