@@ -153,3 +153,27 @@ TEST(OnboardingSteps, KeyboardUndoWaitsForTheUndoButtonToBeIntroduced) {
     engine::Input::Write().SetMousePresent(false);
   }
 }
+
+TEST(OnboardingSteps, ASequenceShowsItsStepsOneAfterTheOther) {
+  TutorialSetup setup;
+  setup.tutorials = {"onboarding", "hint"};
+  TutorialHarness game(setup);
+  TutorialGameplayMessageStep first("one"), second("two");
+  first.lifetime = second.lifetime = {};
+  TutorialComplexGameplayStep sequence({&first, &second});
+  ASSERT_TRUE(sequence.TryShow());
+  game.Step(30);
+  EXPECT_EQ(first.State(), TutorialStepState::Shown);
+  EXPECT_EQ(second.State(), TutorialStepState::Hidden);
+  first.TryHide();
+  game.Seconds(0.5f);  // the first bubble hides, then the second shows
+  EXPECT_EQ(sequence.CurrentStep(), 1);
+  ASSERT_EQ(second.State(), TutorialStepState::Shown);
+  ASSERT_NE(second.Message(), nullptr);
+  EXPECT_EQ(second.Message()->label->GetText(), "two");
+  EXPECT_TRUE(sequence.TryHide());
+  EXPECT_EQ(second.State(), TutorialStepState::Hidden);
+  auto wait = sequence.WaitForHide();
+  game.Seconds(0.5f);
+  EXPECT_TRUE(wait.IsCompleted());
+}
