@@ -90,10 +90,11 @@ void BuildHand(engine::Node& root) {
   hand.Scale(0.0f);  // hidden until shown
 }
 
-// A white bubble below the top bar; its hand (off unless enabled) fills the lower half.
+// A white bubble in the top bar, between the return button and the screen's edge, so that it
+// hides nothing of a full-size board; its hand (off unless enabled) fills the lower half.
 void BuildMessage(engine::Node& root) {
   Build bubble(root);
-  bubble.Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size({920, 250}).Position({0, -236});
+  bubble.Anchor({0.5f, 1}).Pivot({0.5f, 1}).Size({680, 196}).Position({0, -16});
   bubble.With<engine::CanvasGroup>([](engine::CanvasGroup& g) { g.blocksRaycasts = false; });
   Build shadow = bubble.Child("Shadow");
   shadow.Stretch().Size({8, 8}).Position({0, -8});
@@ -105,8 +106,8 @@ void BuildMessage(engine::Node& root) {
   message->image = image;
   message->backgroundCornerRadius = kBubbleRadius;
   bubble.Child("Label", [&](Build& l) {
-    l.Stretch().Size({-70, -40}).With<engine::Text>([&](engine::Text& t) {
-      t.SetFontSize(46.0f);
+    l.Stretch().Size({-60, -30}).With<engine::Text>([&](engine::Text& t) {
+      t.SetFontSize(42.0f);
       t.SetColor(look::kInk);
       t.SetAlignment(engine::Text::HorizontalAlign::Center, engine::Text::VerticalAlign::Middle);
       t.SetWordWrap(true);
