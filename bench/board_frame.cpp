@@ -8,6 +8,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "board/controller/PuzzleController.h"
 #include "board/view/PuzzleView.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/core/Engine.h"
@@ -15,13 +16,12 @@
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "engine/platform/storage/MemoryKeyValueStore.h"
+#include "engine/render/Renderer.h"
 #include "frame/director/Director.h"
 #include "frame/director/GlobalSettings.h"
 #include "progress/Inventory.h"
-#include "board/controller/PuzzleController.h"
 #include "puzzle/model/Puzzle.h"
 #include "puzzle/model/preset/PuzzlePresetGenerator.h"
 #include "puzzle/model/preset/PuzzlePresetReader.h"
@@ -67,7 +67,7 @@ void RunBoard(benchmark::State& state, Measure measure) {
     for (const auto& v : puzzle.Preset().vertices) {
       if (!finished && v.index % 2 == 1) continue;
       for (const auto& segment : v.requiredConnections)
-        for (int n : segment.list) puzzle.TryAddConnection(v.index, n, true, true);
+        for (int n : segment.list) puzzle.TryAddConnection(v.index, n, Puzzle::ConnectionChecks::All());
     }
     backend.Run(engine, 60);  // fill animations and the camera settle
 

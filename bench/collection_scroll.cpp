@@ -19,14 +19,14 @@
 #include "engine/platform/storage/MemoryKeyValueStore.h"
 #include "engine/ui/ScrollList.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
-#include "game/playgrounds/CollectionPlayground.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
+#include "game/playgrounds/CollectionPlayground.h"
 #include "game/startup/GlobalSettingsAsset.h"
 #include "meta/collection/CollectionController.h"
 #include "progress/Inventory.h"
 #include "scenes/collection/CollectionScene.h"
 #include "scenes/ui/UITemplates.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 
 namespace {

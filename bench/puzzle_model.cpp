@@ -42,7 +42,7 @@ int DrawInVertexOrder(Puzzle& puzzle, int limit) {
     if (s < 0 || s >= static_cast<int>(v.RequiredConnections().size())) continue;
     for (int n : v.RequiredConnections()[static_cast<std::size_t>(s)]) {
       if (drawn >= limit) return drawn;
-      if (puzzle.TryAddConnection(v.Index(), n, true, true)) ++drawn;
+      if (puzzle.TryAddConnection(v.Index(), n, Puzzle::ConnectionChecks::All())) ++drawn;
     }
   }
   return drawn;
@@ -106,7 +106,7 @@ void BM_RefusedLineAttempt(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const auto& line = refused[i++ % refused.size()];
-    benchmark::DoNotOptimize(puzzle->TryAddConnection(line.IndexA(), line.IndexB(), true, true));
+    benchmark::DoNotOptimize(puzzle->TryAddConnection(line.IndexA(), line.IndexB(), Puzzle::ConnectionChecks::All()));
   }
 }
 BENCHMARK(BM_RefusedLineAttempt)->Arg(10)->Arg(10000)->Arg(20000);

@@ -26,7 +26,7 @@ void Play(const PuzzlePreset& preset) {
         puzzle.TryUseHint();
         break;
       case 2:
-        puzzle.TryAddConnection(step % (count + 1), (step * 7 + 1) % (count + 2) - 1, true, true);
+        puzzle.TryAddConnection(step % (count + 1), (step * 7 + 1) % (count + 2) - 1, Puzzle::ConnectionChecks::All());
         break;
       case 3:
         puzzle.TryUndo();

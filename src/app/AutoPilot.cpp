@@ -98,7 +98,7 @@ std::optional<AutoPilot::Target> FindPointedButton() {
 // is dragged toward it.
 std::optional<AutoPilot::Target> FindNextLevel() {
   const Inventory* inventory = Director::Inventory();
-  if (!inventory || !LevelButton::isLevelTransitionAvailable) return std::nullopt;
+  if (!inventory || !LevelButton::isLevelTransitionAvailable()) return std::nullopt;
   struct Candidate {
     LevelButton* button;
     engine::Canvas* canvas;

@@ -1,12 +1,12 @@
 #include "app/GameScenes.h"
 
+#include "board/controller/PuzzleAutoPlayer.h"
 #include "engine/core/Scenes.h"
 #include "engine/log/Log.h"
 #include "frame/director/Director.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "game/startup/AppLoader.h"
 #include "puzzle/content/ContentManager.h"
-#include "board/controller/PuzzleAutoPlayer.h"
 #include "scenes/collection/CollectionScene.h"
 #include "scenes/complete/LevelCompleteTemplate.h"
 #include "scenes/essentials/EssentialObjects.h"
@@ -37,7 +37,7 @@ void EnterLevel(const std::string& id, std::function<void(bool)> onEntered) {
 void GameScenes::RegisterAll(const Options& options) {
   RegisterRemoteConfigInitializers();
   if (!options.remoteConfigUrl.empty()) WebRemoteConfigInitializer::OverrideBaseAddress(options.remoteConfigUrl);
-  PuzzleAutoPlayer::playEveryLevel = options.autoplay;
+  PuzzleAutoPlayer::playEveryLevel() = options.autoplay;
 
   ui_templates::RegisterUITemplates();
   complete_templates::Register();

@@ -11,10 +11,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "progress/MoneyChangedCallbacks.h"
-#include "progress/UIChallengeCellStarType.h"
 #include "progress/ChallengeDate.h"
 #include "progress/DailyChallengeDays.h"
+#include "progress/MoneyChangedCallbacks.h"
+#include "progress/UIChallengeCellStarType.h"
 #include "puzzle/model/PuzzleSaveData.h"
 
 namespace plenora {

@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "board/controller/PuzzleController.h"
 #include "board/elements/PuzzleVertexView.h"
 #include "board/input/PuzzleInput.h"
 #include "board/view/PuzzleView.h"
@@ -22,7 +23,6 @@
 #include "frame/director/GlobalSettings.h"
 #include "frame/services/IServiceContainer.h"
 #include "progress/Inventory.h"
-#include "board/controller/PuzzleController.h"
 #include "puzzle/model/Puzzle.h"
 #include "scenes/gameplay/GameplayScene.h"
 

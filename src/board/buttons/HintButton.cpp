@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/buttons/GameplayService.h"
+#include "board/controller/PuzzleController.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "frame/events/EventBusExtension.h"
 #include "progress/HintsCountChangedEvent.h"
 #include "progress/Inventory.h"
-#include "board/controller/PuzzleController.h"
 #include "services/analytics/AnalyticsHelper.h"
 
 namespace plenora {
@@ -34,7 +34,7 @@ void HintButton::OnDestroy() {
 void HintButton::OnEnable() {
   if (auto* bus = Director::EventBus()) EventBusExtension::SubscribeAssignable(*bus, this, &HintButton::OnHintsCountChanged);
   if (auto* b = GetButton()) b->OnClick().AddListener(this, &HintButton::Click);
-  useHintTimes = 0;
+  useHintTimes() = 0;
   engine::Handle<HintButton> self(this);
   breatheStart = engine::Tweens::DelayedCall(breatheDelay, [self] {
     if (self) self->StartBreatheAnim();
@@ -90,7 +90,7 @@ void HintButton::Click() {
   if (HintsOwned() <= 0) {
     shopRequested.Invoke();
   } else if (auto* puzzle = GameplayService::Find<PuzzleController>(); puzzle && puzzle->TryUseHint()) {
-    ++useHintTimes;
+    ++useHintTimes();
     if (auto* inventory = Director::Inventory()) inventory->HintsCount(inventory->HintsCount() - 1);
     AnalyticsHelper::LogUseHint(puzzle->LevelID());
   }

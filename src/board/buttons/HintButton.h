@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAction.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora {
 
@@ -14,7 +15,7 @@ struct HintsCountChangedEvent;
 
 class HintButton : public engine::Component {
  public:
-  inline static int useHintTimes = 0;
+  static int& useHintTimes() { return RunningGame::Current().useHintTimes; }  // state: frame/session/RunningGame.h
 
   engine::Text* hintsCounter = nullptr;
   engine::Text* hintsIncreaseLabel = nullptr;

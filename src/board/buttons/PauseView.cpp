@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "board/buttons/GameplayService.h"
 #include "board/buttons/HintButton.h"
 #include "board/buttons/UndoButton.h"
-#include "board/buttons/GameplayService.h"
+#include "board/controller/PuzzleController.h"
 #include "puzzle/content/ContentManager.h"
 #include "puzzle/content/LevelConfig.h"
-#include "board/controller/PuzzleController.h"
 #include "services/channel/KivAdsManager.h"
 
 namespace plenora {
 
 void PauseView::Start() {
-  ReturnButton::OnClickEvent.Add(this, &PauseView::OnReturnBtnClick);
+  ReturnButton::OnClickEvent().Add(this, &PauseView::OnReturnBtnClick);
   subscribed = true;
   if (exitBtn) exitBtn->OnClick().AddListener(this, &PauseView::OnExit);
   if (cancelBtn) cancelBtn->OnClick().AddListener(this, &PauseView::Close);
@@ -22,7 +22,7 @@ void PauseView::Start() {
 }
 
 void PauseView::OnDestroy() {
-  if (subscribed) ReturnButton::OnClickEvent.Remove(this);
+  if (subscribed) ReturnButton::OnClickEvent().RemoveTarget(this);
   subscribed = false;
 }
 
@@ -44,10 +44,10 @@ void PauseView::OnExit() {
   LevelConfig* config = nullptr;
   if (auto* content = Director::Content(); content && !levelID.empty()) config = content->GetLevelConfig(levelID);
   if (config) {
-    KivAdsManager::OnInGame(std::to_string(config->inScrollViewId), HintButton::useHintTimes, UndoButton::useUndoTimes,
+    KivAdsManager::OnInGame(std::to_string(config->inScrollViewId), HintButton::useHintTimes(), UndoButton::useUndoTimes(),
                             std::string(LevelTypeName(config->type)), "0");
   } else {
-    KivAdsManager::OnInGame(levelID, HintButton::useHintTimes, UndoButton::useUndoTimes, "daily", "0");
+    KivAdsManager::OnInGame(levelID, HintButton::useHintTimes(), UndoButton::useUndoTimes(), "daily", "0");
   }
 }
 

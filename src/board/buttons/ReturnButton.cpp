@@ -1,16 +1,16 @@
 #include "board/buttons/ReturnButton.h"
 
 #include "board/buttons/GameplayService.h"
-#include "engine/log/Log.h"
 #include "engine/core/Handle.h"
+#include "engine/log/Log.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/ui/UIManager.h"
 #include "frame/ui/screens/UIBackgroundLoader.h"
 #include "services/advertising/AdvertisingHelper.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAnalyticsEventBuilder.h"
+#include "services/host/AppHost.h"
 
 namespace plenora {
 

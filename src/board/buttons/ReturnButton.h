@@ -6,42 +6,23 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora {
 
 class ReturnButton : public engine::Component {
  public:
   using ReturnAction = void (*)();
-  // Listeners as plain functions or (object, member) pairs, removed with the same pair.
-  class ClickEvent {
-   public:
-    template <class C>
-    void Add(C* target, void (C::*method)(ReturnAction)) {
-      entries.push_back({target, [target, method](ReturnAction a) { (target->*method)(a); }});
-    }
-    void Remove(const void* target) {
-      std::erase_if(entries, [target](const Entry& e) { return e.target == target; });
-    }
-    void Invoke(ReturnAction action) const {
-      const auto snapshot = entries;
-      for (const auto& e : snapshot) e.call(action);
-    }
-    int Count() const { return static_cast<int>(entries.size()); }
-
-   private:
-    struct Entry {
-      const void* target;
-      std::function<void(ReturnAction)> call;
-    };
-    std::vector<Entry> entries;
-  };
-  inline static ClickEvent OnClickEvent;
+  // Listeners as (object, member) pairs of the engine's CallbackList; a listener removes every
+  // pair of its object with RemoveTarget(this).
+  using ClickEvent = engine::CallbackList<ReturnAction>;
+  static ClickEvent& OnClickEvent() { return RunningGame::Current().returnClick; }  // state: frame/session/RunningGame.h
 
   engine::Button* button = nullptr;
 
   // Offers the return interstitial, then enters the map.
   static void GotoMain();
-  void Click() { OnClickEvent.Invoke(&ReturnButton::GotoMain); }
+  void Click() { OnClickEvent().Invoke(&ReturnButton::GotoMain); }
 
  protected:
   void Awake() override;

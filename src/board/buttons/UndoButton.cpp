@@ -1,8 +1,8 @@
 #include "board/buttons/UndoButton.h"
 
 #include "board/buttons/GameplayService.h"
-#include "engine/core/Node.h"
 #include "board/controller/PuzzleController.h"
+#include "engine/core/Node.h"
 #include "services/audio/SoundsManager.h"
 #include "services/audio/VibrationManager.h"
 #include "services/channel/KivAdsManager.h"
@@ -14,7 +14,7 @@ void UndoButton::OnDestroy() { GameplayService::Unregister(this); }
 
 void UndoButton::OnEnable() {
   if (auto* b = GetButton()) b->OnClick().AddListener(this, &UndoButton::Click);
-  useUndoTimes = 0;
+  useUndoTimes() = 0;
 }
 
 void UndoButton::OnDisable() {
@@ -42,7 +42,7 @@ void UndoButton::Click() {
     VibrationManager::Play(VibrationType::Heavy);
     return;
   }
-  ++useUndoTimes;
+  ++useUndoTimes();
   if (auto* sounds = Director::Sounds()) sounds->PlaySound("click");
   VibrationManager::Play(VibrationType::Light);
   KivAdsManager::showInterstitial(KivAdsManager::restart_game);

@@ -3,12 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora {
 
 class UndoButton : public engine::Component {
  public:
-  inline static int useUndoTimes = 0;
+  static int& useUndoTimes() { return RunningGame::Current().useUndoTimes; }  // state: frame/session/RunningGame.h
 
   bool IsInteractable();
   void IsInteractable(bool value);

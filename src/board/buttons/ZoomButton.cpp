@@ -1,11 +1,11 @@
 #include "board/buttons/ZoomButton.h"
 
 #include "board/buttons/GameplayService.h"
+#include "board/controller/PuzzleController.h"
 #include "board/input/PuzzleInputEvents.h"
 #include "engine/core/Node.h"
 #include "frame/events/EventBus.h"
 #include "progress/Inventory.h"
-#include "board/controller/PuzzleController.h"
 
 namespace plenora {
 

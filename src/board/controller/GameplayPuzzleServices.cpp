@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "progress/Inventory.h"
 #include "services/advertising/AdvertisingHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 #include "services/advertising/ITutorialState.h"
 

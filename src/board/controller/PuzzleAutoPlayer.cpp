@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "board/controller/PuzzleController.h"
 #include "board/elements/PuzzleVertexView.h"
 #include "board/input/PuzzleInput.h"
 #include "board/view/PuzzleView.h"
@@ -11,7 +12,6 @@
 #include "frame/director/Director.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/services/IServiceContainer.h"
-#include "board/controller/PuzzleController.h"
 #include "puzzle/model/PuzzleVertex.h"
 
 namespace plenora {

@@ -5,6 +5,7 @@
 
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora {
 
@@ -19,7 +20,7 @@ class IAutoPlayerGuide {
 class PuzzleAutoPlayer {
  public:
   // Set by the app's --autoplay: every level entered plays itself.
-  inline static bool playEveryLevel = false;
+  static bool& playEveryLevel() { return RunningGame::Current().playEveryLevel; }  // state: frame/session/RunningGame.h
 
   int Delay = 100;  // milliseconds after each line
 

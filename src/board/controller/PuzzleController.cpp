@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/controller/GameplayPuzzleServices.h"
+#include "board/controller/PuzzleAutoPlayer.h"
 #include "board/elements/PuzzleVertexView.h"
 #include "board/input/PuzzleInputEvents.h"
 #include "board/view/PuzzleView.h"
@@ -14,8 +16,6 @@
 #include "frame/events/EventBusExtension.h"
 #include "frame/services/ServiceDescriptor.h"
 #include "progress/Inventory.h"
-#include "board/controller/GameplayPuzzleServices.h"
-#include "board/controller/PuzzleAutoPlayer.h"
 #include "puzzle/model/Puzzle.h"
 #include "puzzle/model/PuzzleEvents.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -73,7 +73,7 @@ engine::Task<LoadStatus> PuzzleController::Initialize(LevelPreset levelPreset) {
     EventBusExtension::SubscribeAssignable(*bus, this, &PuzzleController::OnInputStateChanged);
     subscribed = true;
   }
-  if (PuzzleAutoPlayer::playEveryLevel) {
+  if (PuzzleAutoPlayer::playEveryLevel()) {
     StartTask(
         [this]() -> engine::Task<void> {
           // The playground loading this level becomes current once Initialize has answered; a
@@ -133,7 +133,7 @@ void PuzzleController::EndConnection(PuzzleVertexView* startVertex, engine::Vec2
   // Asked before the line exists: afterwards its segment may already be complete.
   const bool wanted = data->IsConnectionRequiredAndAvailable(*a, *b);
   auto* inventory = Director::Inventory();
-  if (data->TryAddConnection(*a, *b, true, true)) {
+  if (data->TryAddConnection(*a, *b, Puzzle::ConnectionChecks::All())) {
     PlaySound("correct");
     VibrationManager::Play(VibrationType::Light);
     if (!wanted && inventory) inventory->IncreaseLevelTotalCompletedLinesErrors(levelID, true);
@@ -182,11 +182,11 @@ bool PuzzleController::TryUseHint() {
 bool PuzzleController::TryUndo() { return data && data->TryUndo(); }
 
 bool PuzzleController::TryAddConnection(int vertexIndexA, int vertexIndexB) {
-  return data && data->TryAddConnection(vertexIndexA, vertexIndexB, true, true);
+  return data && data->TryAddConnection(vertexIndexA, vertexIndexB, Puzzle::ConnectionChecks::All());
 }
 
 bool PuzzleController::TryAddConnection(PuzzleVertex& a, PuzzleVertex& b) {
-  return data && data->TryAddConnection(a, b, true, true);
+  return data && data->TryAddConnection(a, b, Puzzle::ConnectionChecks::All());
 }
 
 bool PuzzleController::IsConnectionExists(const PuzzleVertex& a, const PuzzleVertex& b) const {
@@ -203,7 +203,7 @@ bool PuzzleController::IsConnectionInCompleteTriangle(int connectionID) const {
 
 bool PuzzleController::ContainsIncorrectConnections() const { return data && data->ContainsIncorrectConnections(); }
 
-bool PuzzleController::IsDeadLocked() { return data && data->IsDeadLocked(); }
+bool PuzzleController::IsDeadLocked() const { return data && data->IsDeadLocked(); }
 
 void PuzzleController::RemoveActiveConnections(PuzzleVertex& vertex) {
   if (data) data->RemoveActiveConnections(vertex);

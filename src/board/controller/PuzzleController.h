@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "board/controller/PuzzleAutoPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/task/Task.h"
 #include "puzzle/content/LevelPreset.h"
 #include "puzzle/content/PuzzleResourcesManager.h"
-#include "board/controller/PuzzleAutoPlayer.h"
 
 namespace plenora {
 
@@ -64,7 +64,7 @@ class PuzzleController : public engine::Component {
   bool IsConnectionRequiredAndAvailable(const PuzzleConnection& connection) const;
   bool IsConnectionInCompleteTriangle(int connectionID) const;
   bool ContainsIncorrectConnections() const;
-  bool IsDeadLocked();
+  bool IsDeadLocked() const;
   void RemoveActiveConnections(PuzzleVertex& vertex);
   PuzzleVertexView* GetVertexWithMostIncorrectConnections();
   PuzzleVertexView* GetAvailableVertex();

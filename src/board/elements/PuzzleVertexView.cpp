@@ -97,7 +97,7 @@ engine::Animator* PuzzleVertexView::GetAnimator() {
 }
 
 void PuzzleVertexView::LateUpdate(float) {
-  if (debugLabel && debugLabel->GetNode()->ActiveSelf() != isDebugDrawEnabled) debugLabel->GetNode()->SetActive(isDebugDrawEnabled);
+  if (debugLabel && debugLabel->GetNode()->ActiveSelf() != isDebugDrawEnabled()) debugLabel->GetNode()->SetActive(isDebugDrawEnabled());
 }
 
 }  // namespace plenora

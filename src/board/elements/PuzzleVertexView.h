@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora {
 
@@ -13,7 +14,7 @@ class PuzzleVertex;
 
 class PuzzleVertexView : public engine::Component {
  public:
-  inline static bool isDebugDrawEnabled = false;
+  static bool& isDebugDrawEnabled() { return RunningGame::Current().isDebugDrawEnabled; }  // state: frame/session/RunningGame.h
 
   engine::CanvasGroup* group = nullptr;
   engine::Text* connectionsLeftLabel = nullptr;

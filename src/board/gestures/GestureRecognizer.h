@@ -1,14 +1,12 @@
 #pragma once
 // What the three recognizers share: a state whose every write notifies the listeners (also a
-// repeated value), and the listener list. Listeners are (object, member function) pairs so that
-// removing with the same pair finds them.
-#include <array>
-#include <cstring>
-#include <functional>
+// repeated value), and the listener list. Listeners are (object, member function) pairs of the
+// engine's CallbackList, so that removing with the same pair finds them.
 #include <vector>
 
 #include "board/gestures/GesturePointerData.h"
 #include "board/gestures/GestureTypes.h"
+#include "engine/core/Callback.h"
 
 namespace plenora {
 
@@ -27,14 +25,13 @@ class GestureRecognizer {
 
   template <class C>
   void AddOnStateUpdatedListener(C* target, void (C::*method)(Self&)) {
-    listeners_.push_back({target, KeyOf(method), [target, method](Self& r) { (target->*method)(r); }});
+    listeners_.Add(target, method);
   }
   template <class C>
   void RemoveOnStateUpdatedListener(C* target, void (C::*method)(Self&)) {
-    const auto key = KeyOf(method);
-    std::erase_if(listeners_, [&](const Listener& l) { return l.target == target && l.key == key; });
+    listeners_.Remove(target, method);
   }
-  void RemoveAllOnStateUpdatedListeners() { listeners_.clear(); }
+  void RemoveAllOnStateUpdatedListeners() { listeners_.Clear(); }
 
  protected:
   GestureState state = GestureState::Possible;
@@ -63,24 +60,8 @@ class GestureRecognizer {
   }
 
  private:
-  using Key = std::array<char, 16>;
-  template <class M>
-  static Key KeyOf(M method) {
-    static_assert(sizeof(M) <= sizeof(Key));
-    Key key{};
-    std::memcpy(key.data(), &method, sizeof(M));
-    return key;
-  }
-  struct Listener {
-    const void* target;
-    Key key;
-    std::function<void(Self&)> call;
-  };
-  void Notify() {
-    const auto snapshot = listeners_;
-    for (const auto& l : snapshot) l.call(*static_cast<Self*>(this));
-  }
-  std::vector<Listener> listeners_;
+  void Notify() { listeners_.Invoke(*static_cast<Self*>(this)); }
+  engine::CallbackList<Self&> listeners_;
 };
 
 using GesturePointerList = std::vector<GesturePointerPtr>;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "board/controller/PuzzleController.h"
 #include "board/elements/PuzzleVertexView.h"
 #include "board/input/PuzzleInput.h"
 #include "board/input/PuzzleInputEvents.h"
@@ -18,13 +19,12 @@
 #include "engine/ui/Canvas.h"
 #include "frame/director/Director.h"
 #include "frame/events/EventBusExtension.h"
-#include "services/host/AppHost.h"
 #include "frame/services/IServiceContainer.h"
 #include "progress/Inventory.h"
-#include "board/controller/PuzzleController.h"
 #include "puzzle/geometry/LinesMathHelper.h"
 #include "puzzle/model/Puzzle.h"
 #include "puzzle/model/PuzzleEvents.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 
 namespace plenora {

@@ -60,7 +60,7 @@ bool Animator::IsPlaying() const { return running_ && running_->IsActive(); }
 
 int Animator::AddListener(std::function<void(const std::string&)> listener) {
   const int id = nextId_++;
-  listeners_.push_back(Listener{id, nullptr, {}, std::move(listener)});
+  listeners_.push_back(Listener{id, Callback<const std::string&>::FromFunction(std::move(listener))});
   return id;
 }
 
@@ -94,7 +94,7 @@ void Animator::Deliver(const std::string& event) {
     const bool stillThere = std::any_of(self->listeners_.begin(), self->listeners_.end(), [&](const Listener& x) { return x.id == l.id; });
     if (!stillThere) continue;
     try {
-      l.call(event);
+      l.callback(event);
     } catch (const std::exception& e) {
       Log::Error("Animator event \"" + event + "\" failed: " + e.what());
     }

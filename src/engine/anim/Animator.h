@@ -5,14 +5,13 @@
 // A trigger while another clip runs replaces it where it stands (the replaced clip sends no event);
 // the same trigger again restarts its clip. Clips keep playing while the node is inactive, so an
 // end event always comes for a clip that is not replaced or stopped.
-#include <array>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimatorClip.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"
 
@@ -38,13 +37,12 @@ class Animator : public Component {
   // A listener by member function, removed again with the same object and function.
   template <class C>
   void AddListener(C* target, void (C::*method)(const std::string&)) {
-    Listener l{nextId_++, target, Key(method), [target, method](const std::string& e) { (target->*method)(e); }};
-    listeners_.push_back(std::move(l));
+    listeners_.push_back(Listener{nextId_++, Callback<const std::string&>(target, method)});
   }
   template <class C>
   void RemoveListener(C* target, void (C::*method)(const std::string&)) {
-    const auto key = Key(method);
-    std::erase_if(listeners_, [&](const Listener& l) { return l.target == target && l.key == key; });
+    const Callback<const std::string&> key(target, method);
+    std::erase_if(listeners_, [&](const Listener& l) { return l.callback == key; });
   }
 
  protected:
@@ -53,17 +51,8 @@ class Animator : public Component {
  private:
   struct Listener {
     int id;
-    const void* target;
-    std::array<char, 16> key;
-    std::function<void(const std::string&)> call;
+    Callback<const std::string&> callback;
   };
-  template <class M>
-  static std::array<char, 16> Key(M method) {
-    static_assert(sizeof(M) <= 16);
-    std::array<char, 16> key{};
-    std::memcpy(key.data(), &method, sizeof(M));
-    return key;
-  }
   void Deliver(const std::string& event);
 
   std::map<std::string, AnimatorClip> clips_;

@@ -9,7 +9,7 @@ struct PlaygroundsSettings;
 struct UISettings;
 struct ContentSettings;
 struct SoundsSettings;
-struct UserRanksCollection;
+class UserRanksCollection;
 
 class GlobalSettings {
  public:

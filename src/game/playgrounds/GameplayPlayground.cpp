@@ -1,5 +1,6 @@
 #include "game/playgrounds/GameplayPlayground.h"
 
+#include "board/controller/PuzzleController.h"
 #include "board/overlay/GameplayOverlay.h"
 #include "engine/log/Log.h"
 #include "engine/task/FireAndForget.h"
@@ -8,7 +9,6 @@
 #include "frame/events/EventBusExtension.h"
 #include "frame/ui/UIManager.h"
 #include "meta/complete/UILevelCompleteScreen.h"
-#include "board/controller/PuzzleController.h"
 #include "puzzle/model/PuzzleEvents.h"
 #include "services/advertising/AdvertisingHelper.h"
 #include "services/analytics/AnalyticsHelper.h"

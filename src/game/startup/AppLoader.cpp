@@ -9,7 +9,6 @@
 #include "engine/task/FireAndForget.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/services/IServiceContainer.h"
 #include "progress/Inventory.h"
@@ -21,6 +20,7 @@
 #include "services/analytics/IAnalyticsEventBuilder.h"
 #include "services/audio/SoundsManager.h"
 #include "services/audio/VibrationManager.h"
+#include "services/host/AppHost.h"
 #include "services/publisher/PelluxAnalyticsService.h"
 #include "tutorials/TutorialController.h"
 

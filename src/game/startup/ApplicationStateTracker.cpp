@@ -1,11 +1,11 @@
 #include "game/startup/ApplicationStateTracker.h"
 
 #include "engine/input/InputState.h"
-#include "services/host/AppHost.h"
 #include "frame/services/IServiceContainer.h"
 #include "services/analytics/GenericAnalyticsEvent.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAnalyticsEventBuilder.h"
+#include "services/host/AppHost.h"
 #include "services/publisher/PelluxAnalyticsService.h"
 
 namespace plenora {

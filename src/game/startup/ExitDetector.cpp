@@ -4,8 +4,8 @@
 #include "engine/input/InputState.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/storage/IKeyValueStore.h"
-#include "services/panels/ExitView.h"
 #include "services/channel/KivAdsManager.h"
+#include "services/panels/ExitView.h"
 
 namespace plenora {
 

@@ -30,11 +30,11 @@ std::vector<LevelsBlockConfig>* Blocks() {
 }  // namespace
 
 void CollectionController::OnEnable() {
-  LevelButton::OnButtonClickEnterGame.AddListener(this, &CollectionController::SaveScrollPosition);
+  LevelButton::OnButtonClickEnterGame().AddListener(this, &CollectionController::SaveScrollPosition);
 }
 
 void CollectionController::OnDisable() {
-  LevelButton::OnButtonClickEnterGame.RemoveListener(this, &CollectionController::SaveScrollPosition);
+  LevelButton::OnButtonClickEnterGame().RemoveListener(this, &CollectionController::SaveScrollPosition);
 }
 
 void CollectionController::Initialize() {
@@ -99,16 +99,16 @@ float CollectionController::NormalizedScrollPosition() const {
 }
 
 void CollectionController::SaveScrollPosition() {
-  if (scroll) scrollPosition = NormalizedScrollPosition();
+  if (scroll) scrollPosition() = NormalizedScrollPosition();
 }
 
 void CollectionController::Move() {
   if (!scroll) return;
   scroll->StopMovement();
-  scroll->SetScrollPosition((1.0f - scrollPosition) * scroll->MaxScrollPosition());
+  scroll->SetScrollPosition((1.0f - scrollPosition()) * scroll->MaxScrollPosition());
   lastScroll_ = scroll->ScrollPosition();
   CollectBlockViews();
-  OnMoveFinished.Invoke();
+  OnMoveFinished().Invoke();
 }
 
 void CollectionController::Update(float) {

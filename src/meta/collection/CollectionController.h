@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/UiAction.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora {
 
@@ -22,8 +23,8 @@ struct LevelConfig;
 class CollectionController : public engine::Component {
  public:
   // 1 is the top, 0 the bottom; kept for the life of the process.
-  inline static float scrollPosition = 1.0f;
-  inline static engine::UiAction OnMoveFinished;
+  static float& scrollPosition() { return RunningGame::Current().scrollPosition; }  // state: frame/session/RunningGame.h
+  static engine::UiAction& OnMoveFinished() { return RunningGame::Current().collectionMoveFinished; }  // state: frame/session/RunningGame.h
 
   engine::ScrollList* scroll = nullptr;
   std::string blockTemplate;

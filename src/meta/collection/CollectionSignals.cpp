@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "engine/log/Log.h"
-#include "services/host/AppHost.h"
 #include "puzzle/content/LevelConfig.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 
 namespace plenora::collection_signals {

@@ -195,7 +195,7 @@ void LevelButton::Button_OnClick() {
   if (!config_) return;
   OnClick.Invoke();
   if (!isUnlocked) return;
-  OnButtonClickEnterGame.Invoke();
+  OnButtonClickEnterGame().Invoke();
   collection_signals::TapGame(*config_);
   switch (config_->type) {
     case LevelType::Default:
@@ -222,8 +222,8 @@ void LevelButton::Button_OnClick() {
 }
 
 void LevelButton::SwitchToLevel() {
-  if (!config_ || !isLevelTransitionAvailable) return;
-  isLevelTransitionAvailable = false;
+  if (!config_ || !isLevelTransitionAvailable()) return;
+  isLevelTransitionAvailable() = false;
   LevelConfig config = *config_;
   auto enter = [config](UIBackgroundLoader* loader) {
     engine::Handle<UIBackgroundLoader> curtain(loader);
@@ -231,13 +231,13 @@ void LevelButton::SwitchToLevel() {
     PlaygroundsManager* playgrounds = Director::Playgrounds();
     if (!playgrounds) {
       engine::Log::Error("[LevelButton] no playgrounds: '" + config.id + "' cannot open");
-      isLevelTransitionAvailable = true;
+      isLevelTransitionAvailable() = true;
       if (UIBackgroundLoader* l = curtain.Get()) l->Hide(0.0f);
       return;
     }
     auto onEntered = [curtain](bool) {
       if (UIBackgroundLoader* l = curtain.Get()) l->Hide(0.0f);
-      isLevelTransitionAvailable = true;
+      isLevelTransitionAvailable() = true;
     };
     try {
       playgrounds->EnterGameplay(config, onEntered);

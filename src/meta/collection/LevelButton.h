@@ -10,6 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/platform/assets/AssetHandle.h"
 #include "engine/ui/UiAction.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora {
 
@@ -26,9 +27,9 @@ struct LevelConfig;
 class LevelButton : public PoolingObject {
  public:
   // Only one level switch at a time: released once the level's playground is up.
-  inline static bool isLevelTransitionAvailable = true;
+  static bool& isLevelTransitionAvailable() { return RunningGame::Current().isLevelTransitionAvailable; }  // state: frame/session/RunningGame.h
   // A tap that goes on into a level (the map keeps its scroll position).
-  inline static engine::UiAction OnButtonClickEnterGame;
+  static engine::UiAction& OnButtonClickEnterGame() { return RunningGame::Current().levelButtonEnterGame; }  // state: frame/session/RunningGame.h
 
   engine::Button* button = nullptr;  // the one on the button's node when not set
   UIPuzzleIconRenderer* iconRenderer = nullptr;

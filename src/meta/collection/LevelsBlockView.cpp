@@ -145,7 +145,7 @@ void LevelsBlockView::OnLevelButtonClick() {
       engine::Log::Error("[LevelsBlockView] the locked-block notice could not open");
     }
   }
-  OnButtonClick.Invoke();
+  OnButtonClick().Invoke();
 }
 
 }  // namespace plenora

@@ -7,6 +7,7 @@
 #include "board/pool/Pooling.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiAction.h"
+#include "frame/session/RunningGame.h"
 #include "meta/collection/LevelButton.h"
 
 namespace plenora {
@@ -39,7 +40,7 @@ class LevelsBlockView : public engine::Component {
  public:
   static constexpr const char* kConditionFormat = "{0} / {1}";
   // Any button of any block was tapped (after the block's own answer).
-  inline static engine::UiAction OnButtonClick;
+  static engine::UiAction& OnButtonClick() { return RunningGame::Current().levelsBlockClick; }  // state: frame/session/RunningGame.h
 
   engine::Node* conditionRoot = nullptr;
   engine::Text* conditionLabel = nullptr;

@@ -12,20 +12,20 @@
 namespace plenora {
 
 void UIBottomOverlayScreen::Start() {
-  ShowCollection(isCollection);
-  ShowChallenge(!isCollection);
+  ShowCollection(isCollection());
+  ShowChallenge(!isCollection());
   KivAdsManager::hideBanner();
 }
 
 void UIBottomOverlayScreen::OpenCollection() {
-  isCollection = true;
+  isCollection() = true;
   ShowCollection(true);
   ShowChallenge(false);
 }
 
 // The challenge's cup animation comes with the daily challenge itself; its panel opens either way.
 void UIBottomOverlayScreen::OpenChallenge(bool isWithAnimation) {
-  isCollection = false;
+  isCollection() = false;
   ShowCollection(false);
   if (isWithAnimation) engine::Log::Info("[UIBottomOverlayScreen] the challenge opens without its unlock animation in this build");
   ShowChallenge(true);

@@ -1,6 +1,7 @@
 #pragma once
 // The map's two tabs: the level map and the daily challenge. Which one is open lives for the
 // whole run, so returning from a daily level opens the challenge again.
+#include "frame/session/RunningGame.h"
 #include "frame/ui/UIScreen.h"
 
 namespace plenora {
@@ -15,7 +16,7 @@ class ToggleButtonsController;
 
 class UIBottomOverlayScreen : public UIScreen {
  public:
-  inline static bool isCollection = true;
+  static bool& isCollection() { return RunningGame::Current().isCollection; }  // state: frame/session/RunningGame.h
 
   engine::Node* raycastBlocker = nullptr;  // catches every touch while the overlay is not interactable
   engine::Node* collection = nullptr;

@@ -4,6 +4,7 @@
 
 #include "board/buttons/HintButton.h"
 #include "board/buttons/UndoButton.h"
+#include "board/controller/PuzzleController.h"
 #include "board/view/PuzzleView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
 #include "frame/events/EventBusExtension.h"
-#include "services/host/AppHost.h"
 #include "frame/services/IServiceContainer.h"
 #include "frame/ui/safearea/ScreenSafeArea.h"
 #include "meta/complete/FinishedPicture.h"
@@ -26,7 +26,6 @@
 #include "progress/SaveFileError.h"
 #include "puzzle/content/ContentManager.h"
 #include "puzzle/content/LevelConfig.h"
-#include "board/controller/PuzzleController.h"
 #include "puzzle/model/PuzzleEvents.h"
 #include "services/advertising/BannerStatusEvent.h"
 #include "services/advertising/IAdvertising.h"
@@ -34,6 +33,7 @@
 #include "services/audio/SoundsManager.h"
 #include "services/audio/VibrationManager.h"
 #include "services/channel/KivAdsManager.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 
 namespace plenora {
@@ -88,7 +88,7 @@ void UILevelCompleteScreen::Show(const LevelPreset& levelPreset, plenora::LevelT
   }
   StartTask([this] { return OpenAfterFrame(); }, "level complete: opening");
   ShowPicture();
-  if (KivAdsManager::instance) KivAdsManager::instance->showOriginAds();
+  if (KivAdsManager::instance()) KivAdsManager::instance()->showOriginAds();
 }
 
 void UILevelCompleteScreen::ShowRewards(const LevelConfig* config) {
@@ -108,8 +108,8 @@ void UILevelCompleteScreen::ShowRewards(const LevelConfig* config) {
   if (isCompletedBefore_ && nextLevelButtonLabel) nextLevelButtonLabel->SetText(previouslyCompletedLevelButtonText);
   if (rewardsView) rewardsView->Show(layout.gems, layout.keysShown, layout.isGetGift, layout.isWithActiveLabel);
 
-  const int hints = HintButton::useHintTimes;
-  const int undos = UndoButton::useUndoTimes;
+  const int hints = HintButton::useHintTimes();
+  const int undos = UndoButton::useUndoTimes();
   if (!config) {
     const int challenge = inventory ? inventory->LastStartedChallengeLevelChallengeId() : 0;
     KivAdsManager::OnInGame(std::to_string(challenge), hints, undos, "daily", "1");

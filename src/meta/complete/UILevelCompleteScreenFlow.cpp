@@ -10,7 +10,6 @@
 #include "frame/director/Director.h"
 #include "frame/director/GlobalSettings.h"
 #include "frame/events/EventBus.h"
-#include "services/host/AppHost.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "puzzle/content/LevelCompleteNextButtonClickedEvent.h"
 #include "meta/complete/RewardsViewComponent.h"
@@ -25,6 +24,7 @@
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAnalyticsEventBuilder.h"
 #include "services/channel/KivAdsManager.h"
+#include "services/host/AppHost.h"
 
 namespace plenora {
 

@@ -43,7 +43,7 @@ void UpdatedUserRankView::OnEnable() {
   if (nextButton) nextButton->OnClick().AddListener(this, &UpdatedUserRankView::NextButton_OnClick);
   if (rewardAdButton) rewardAdButton->OnClick().AddListener(this, &UpdatedUserRankView::RewardAdButton_OnClick);
   if (skipAdButton) skipAdButton->OnClick().AddListener(this, &UpdatedUserRankView::SkipAdButton_OnClick);
-  if (KivAdsManager::instance) KivAdsManager::instance->showOriginAds();
+  if (KivAdsManager::instance()) KivAdsManager::instance()->showOriginAds();
 }
 
 void UpdatedUserRankView::OnDisable() {

@@ -1,8 +1,8 @@
 #include "meta/rewarded/RewardedVideoReport.h"
 
-#include "services/host/AppHost.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAnalyticsEventBuilder.h"
+#include "services/host/AppHost.h"
 
 namespace plenora {
 

@@ -16,7 +16,6 @@
 #include "engine/ui/Particles.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/ui/UIManager.h"
 #include "frame/ui/screens/UIBackgroundLoader.h"
@@ -25,6 +24,7 @@
 #include "progress/Inventory.h"
 #include "puzzle/content/LevelPreset.h"
 #include "services/channel/KivAdsManager.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 
 namespace plenora {

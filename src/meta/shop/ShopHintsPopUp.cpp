@@ -10,10 +10,10 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "meta/rewarded/RewardedVideoReport.h"
 #include "progress/Inventory.h"
 #include "services/channel/KivAdsManager.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 
 namespace plenora {

@@ -7,7 +7,7 @@
 namespace plenora {
 
 void GameTip::Awake() {
-  instance = this;
+  instance() = this;
   if (!infoText) infoText = GetComponent<engine::Text>();
 }
 
@@ -18,7 +18,7 @@ void GameTip::Start() {
 
 void GameTip::OnDestroy() {
   if (fade_) fade_->Kill();
-  if (instance == this) instance = nullptr;
+  if (instance() == this) instance() = nullptr;
 }
 
 bool GameTip::IsShowing() const { return infoText && infoText->GetColor().a > 0.0f; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora::engine {
 class Text;
@@ -15,7 +16,7 @@ namespace plenora {
 
 class GameTip : public engine::Component {
  public:
-  inline static GameTip* instance = nullptr;
+  static GameTip*& instance() { return RunningGame::Current().gameTip; }  // state: frame/session/RunningGame.h
   static constexpr const char* kNoMoneyText = "钞票不足！";
 
   engine::Text* infoText = nullptr;

@@ -8,7 +8,7 @@
 
 namespace plenora {
 
-class LevelPreset;
+struct LevelPreset;
 
 struct LevelConfig {
   std::string id;

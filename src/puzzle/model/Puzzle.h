@@ -59,9 +59,16 @@ class Puzzle final : private IPuzzleVertexObserver {
   int SegmentDoubleTapUndosCount() const { return segmentDoubleTapUndosCount_; }
   int SegmentDeadlocksCount() const { return segmentDeadlocksCount_; }
 
-  // Lines and their rules.
-  bool TryAddConnection(int vertexIndexA, int vertexIndexB, bool checkTriangles, bool checkSegment);
-  bool TryAddConnection(PuzzleVertex& vertexA, PuzzleVertex& vertexB, bool checkTriangles, bool checkSegment);
+  // Lines and their rules. After a new line: which checks run. A player's line runs both; the
+  // lines that the rules draw themselves (the help's, a restored or re-drawn triangle) run neither.
+  struct ConnectionChecks {
+    bool triangles = true;  // complete the triangles the line closes
+    bool segment = true;    // complete the segment (or count a dead end)
+    static constexpr ConnectionChecks All() { return {true, true}; }
+    static constexpr ConnectionChecks None() { return {false, false}; }
+  };
+  bool TryAddConnection(int vertexIndexA, int vertexIndexB, ConnectionChecks checks = ConnectionChecks::All());
+  bool TryAddConnection(PuzzleVertex& vertexA, PuzzleVertex& vertexB, ConnectionChecks checks = ConnectionChecks::All());
   // Would the line cross or repeat a drawn one. Answered through the spatial index.
   bool IsIntersectingExisting(const PuzzleConnection& connection) const;
   // The same answer by testing every drawn line: the reference the index must agree with.
@@ -100,8 +107,11 @@ class Puzzle final : private IPuzzleVertexObserver {
   void RemoveActiveConnections(PuzzleVertex& vertex);
   void RemoveIncorrectConnections(PuzzleVertex& vertex);
   bool ContainsIncorrectConnections() const;
+  // Whether no line can be drawn any more in the open segment. A query: it counts nothing (it
+  // remembers where it last found room, to look there first next time).
+  bool IsDeadLocked() const;
+  // The segment check's form: a dead end found here counts in SegmentDeadlocksCount().
   bool CheckDeadLock();
-  bool IsDeadLocked() { return CheckDeadLock(); }
   PuzzleVertex* GetVertexWithMostConnectionsLeft();
   PuzzleVertex* GetVertexWithMostIncorrectConnections();
   PuzzleVertex* GetAvailableVertex();
@@ -164,7 +174,7 @@ class Puzzle final : private IPuzzleVertexObserver {
   std::set<int> opensOnStartWaiting_;                    // open on start, segment open, not filled
   int incompleteAvailableVertices_ = 0;
   std::vector<std::uint64_t> selectable_;                // bit per vertex
-  std::pair<int, int> lastFreePair_{-1, -1};             // where the dead-end test last found room
+  mutable std::pair<int, int> lastFreePair_{-1, -1};             // where the dead-end test last found room
   std::shared_ptr<char> alive_ = std::make_shared<char>();  // seen by callbacks that may outlive us
 };
 

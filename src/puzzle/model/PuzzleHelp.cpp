@@ -46,7 +46,7 @@ bool Puzzle::TryUseHint() {
   bool added = false;
   for (const auto& entry : v->RequiredConnections()) {
     for (int n : entry) {
-      if (v->ContainsRequiredAvailableConnection(n) && TryAddConnection(v->Index(), n, false, false)) added = true;
+      if (v->ContainsRequiredAvailableConnection(n) && TryAddConnection(v->Index(), n, ConnectionChecks::None())) added = true;
     }
   }
   CheckTrianglesCompleteness();
@@ -154,6 +154,12 @@ bool Puzzle::IsFreePair(int a, int b) const {
 // same as walking the pairs in order; the walk alone would cost a row of long line checks per
 // drawn line on big pictures.
 bool Puzzle::CheckDeadLock() {
+  if (!IsDeadLocked()) return false;
+  ++segmentDeadlocksCount_;
+  return true;
+}
+
+bool Puzzle::IsDeadLocked() const {
   const int first = NextSelectable(0);
   if (first < 0) return false;
   if (IsFreePair(lastFreePair_.first, lastFreePair_.second)) return false;
@@ -177,7 +183,6 @@ bool Puzzle::CheckDeadLock() {
       }
     }
   }
-  ++segmentDeadlocksCount_;
   return true;
 }
 

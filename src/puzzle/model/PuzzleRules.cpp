@@ -9,13 +9,13 @@
 namespace plenora {
 
 
-bool Puzzle::TryAddConnection(int vertexIndexA, int vertexIndexB, bool checkTriangles, bool checkSegment) {
+bool Puzzle::TryAddConnection(int vertexIndexA, int vertexIndexB, ConnectionChecks checks) {
   PuzzleVertex* a = GetVertex(vertexIndexA);
   PuzzleVertex* b = GetVertex(vertexIndexB);
-  return a && b && TryAddConnection(*a, *b, checkTriangles, checkSegment);
+  return a && b && TryAddConnection(*a, *b, checks);
 }
 
-bool Puzzle::TryAddConnection(PuzzleVertex& vertexA, PuzzleVertex& vertexB, bool checkTriangles, bool checkSegment) {
+bool Puzzle::TryAddConnection(PuzzleVertex& vertexA, PuzzleVertex& vertexB, ConnectionChecks checks) {
   if (&vertexA == &vertexB) return false;
   const PuzzleConnection connection(vertexA.Index(), vertexB.Index());
   if (!vertexA.CanAddConnection(vertexB) || !vertexB.CanAddConnection(vertexA) || IsIntersectingExisting(connection)) {
@@ -29,8 +29,8 @@ bool Puzzle::TryAddConnection(PuzzleVertex& vertexA, PuzzleVertex& vertexB, bool
   vertexA.TryAddConnection(vertexB);
   vertexB.TryAddConnection(vertexA);
   Publish(PuzzleConnectionAddedEvent{connection});
-  if (checkTriangles) CheckTrianglesCompleteness();
-  if (checkSegment) CheckSegmentCompleteness();
+  if (checks.triangles) CheckTrianglesCompleteness();
+  if (checks.segment) CheckSegmentCompleteness();
   CheckIncorrectTrianglesForConnection(connection);
   return true;
 }
@@ -152,9 +152,9 @@ void Puzzle::CheckTriangleCompleteness(PuzzleTriangle& t) {
   PuzzleVertex* c = VertexAt(t.C());
   if (!a || !b || !c) return;
   if (currentSegmentIndex_ >= t.Segment() && t.IsOpensOnStart()) {
-    TryAddConnection(*a, *b, false, false);
-    TryAddConnection(*b, *c, false, false);
-    TryAddConnection(*c, *a, false, false);
+    TryAddConnection(*a, *b, ConnectionChecks::None());
+    TryAddConnection(*b, *c, ConnectionChecks::None());
+    TryAddConnection(*c, *a, ConnectionChecks::None());
   }
   if (a->ContainsRequiredAvailableAndActiveConnection(*b) && b->ContainsRequiredAvailableAndActiveConnection(*c) &&
       c->ContainsRequiredAvailableAndActiveConnection(*a)) {
@@ -226,9 +226,9 @@ void Puzzle::FillNeighboursFrom(PuzzleTriangle& start) {
     if (u.Segment() > currentSegmentIndex_ || u.IsCompleted() || !u.IsOpensAfterNeighbour() || !u.IsNeighbour(t)) {
       continue;
     }
-    TryAddConnection(u.A(), u.B(), false, false);
-    TryAddConnection(u.B(), u.C(), false, false);
-    TryAddConnection(u.C(), u.A(), false, false);
+    TryAddConnection(u.A(), u.B(), ConnectionChecks::None());
+    TryAddConnection(u.B(), u.C(), ConnectionChecks::None());
+    TryAddConnection(u.C(), u.A(), ConnectionChecks::None());
     if (FillTriangle(u)) stack.push_back({u.Index(), NeighboursOf(u)});
   }
 }
@@ -240,7 +240,7 @@ void Puzzle::CheckConnectionsCompleteness() {
     if (!IsConnectionRequiredAndAvailable(connection)) continue;
     PuzzleVertex* a = VertexAt(connection.IndexA());
     PuzzleVertex* b = VertexAt(connection.IndexB());
-    if (a && b) TryAddConnection(*a, *b, true, true);
+    if (a && b) TryAddConnection(*a, *b, Puzzle::ConnectionChecks::All());
   }
 }
 
@@ -333,7 +333,7 @@ void Puzzle::CompleteSegment() {
     if (!v.IsBelongsToSegment(currentSegmentIndex_)) continue;
     for (const auto& entry : v.RequiredConnections()) {
       for (int n : entry) {
-        if (PuzzleVertex* other = VertexAt(n)) TryAddConnection(v, *other, false, false);
+        if (PuzzleVertex* other = VertexAt(n)) TryAddConnection(v, *other, ConnectionChecks::None());
       }
     }
   }

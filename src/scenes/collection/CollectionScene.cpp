@@ -12,7 +12,6 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/buttons/ToggleButton.h"
-#include "services/toggles/ToggleButtonsController.h"
 #include "meta/collection/CollectionController.h"
 #include "meta/collection/UIBottomOverlayScreen.h"
 #include "scenes/collection/CollectionLook.h"
@@ -20,6 +19,7 @@
 #include "scenes/collection/CollectionTemplates.h"
 #include "scenes/rewards/RewardsParts.h"
 #include "scenes/ui/UIPalette.h"
+#include "services/toggles/ToggleButtonsController.h"
 
 namespace plenora {
 
@@ -134,7 +134,7 @@ void BuildTabBar(Build& canvas, UIBottomOverlayScreen& overlay) {
   rule.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 0}).Size({0, 4});
   Rounded(rule, kShadow, 0);
   auto* tabs = bar->AddComponent<ToggleButtonsController>();
-  tabs->isCollection = UIBottomOverlayScreen::isCollection;
+  tabs->isCollection = UIBottomOverlayScreen::isCollection();
   overlay.collectionToggle = Tab(bar, "CollectionTab", "作品", 0.0f);
   overlay.challengeToggle = Tab(bar, "ChallengeTab", "每日", 0.5f);
   UIBottomOverlayScreen* screen = &overlay;

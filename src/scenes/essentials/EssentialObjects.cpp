@@ -4,11 +4,11 @@
 #include "engine/core/Templates.h"
 #include "game/startup/ApplicationStateTracker.h"
 #include "game/startup/ExitDetector.h"
-#include "services/panels/ExitView.h"
 #include "meta/counters/CurrencyNotification.h"
 #include "scenes/ui/UITemplates.h"
 #include "services/audio/AudioMrg.h"
 #include "services/channel/KivAdsManager.h"
+#include "services/panels/ExitView.h"
 
 namespace plenora::EssentialObjects {
 

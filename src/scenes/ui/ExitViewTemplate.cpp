@@ -3,10 +3,10 @@
 #include "engine/core/Build.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "services/panels/ExitView.h"
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/UIPalette.h"
 #include "scenes/ui/UITemplates.h"
+#include "services/panels/ExitView.h"
 
 namespace plenora::ui_templates {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "progress/Inventory.h"
+#include "services/advertising/ITutorialState.h"
+#include "services/host/AppHost.h"
 #include "services/publisher/PelluxAds.h"
 #include "services/remoteconfig/IRemoteConfig.h"
-#include "services/advertising/ITutorialState.h"
 
 namespace plenora {
 namespace {

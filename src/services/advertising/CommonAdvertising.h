@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "services/host/AppHost.h"
 #include "frame/services/IServiceContainer.h"
 #include "services/advertising/IAdvertising.h"
+#include "services/host/AppHost.h"
 
 namespace plenora {
 

@@ -3,10 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
-#include "services/host/AppHost.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAnalyticsEventBuilder.h"
 #include "services/channel/KivAdsManager.h"
+#include "services/host/AppHost.h"
 
 namespace plenora {
 

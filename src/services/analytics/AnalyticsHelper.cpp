@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "progress/Inventory.h"
 #include "services/analytics/GenericAnalyticsEvent.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/ILevelCatalogue.h"
+#include "services/host/AppHost.h"
 #include "services/publisher/PelluxAnalyticsService.h"
 
 namespace plenora {

@@ -1,10 +1,10 @@
 #include "services/analytics/CommonAnalytics.h"
 
-#include "services/host/AppHost.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/AnalyticsLogLines.h"
 #include "services/analytics/GenericAnalyticsEventBuilder.h"
 #include "services/analytics/IAnalyticsUserPropertiesService.h"
+#include "services/host/AppHost.h"
 
 namespace plenora {
 namespace {

@@ -2,6 +2,7 @@
 // The channel edition's own audio switches, kept in the key-value store: its sound switch sets
 // the master volume over everything, its vibration switch is read by the channel panel only.
 #include "engine/core/Component.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora {
 
@@ -10,9 +11,9 @@ class AudioMrg : public engine::Component {
   static constexpr const char* kSoundKey = "isSoundActive";
   static constexpr const char* kVibrateKey = "isVibrateActive";
 
-  inline static bool isSoundActive = true;
-  inline static bool isVibrateActive = true;
-  static AudioMrg* instance;
+  static bool& isSoundActive() { return RunningGame::Current().isSoundActive; }  // state: frame/session/RunningGame.h
+  static bool& isVibrateActive() { return RunningGame::Current().isVibrateActive; }  // state: frame/session/RunningGame.h
+  static AudioMrg*& instance() { return RunningGame::Current().audio; }  // state: frame/session/RunningGame.h
 
   void ToggleSound(bool on);
   void ToggleVibrate(bool on);

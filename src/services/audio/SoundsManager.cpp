@@ -2,9 +2,9 @@
 
 #include "engine/platform/Platform.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "progress/Inventory.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/host/AppHost.h"
 
 namespace plenora {
 namespace {

@@ -43,7 +43,7 @@ bool IsChannel(const char* name) { return ChannelSdk::ChannelName() == name; }
 }  // namespace
 
 void KivAdsManager::Awake() {
-  instance = this;
+  instance() = this;
   auto* engine = engine::Engine::Current();
   if (engine && !GetNode()->IsChildOf(engine->KeptRoot())) engine::Scenes::KeepAcrossLoads(GetNode()->Root());
 }
@@ -55,7 +55,7 @@ void KivAdsManager::Start() {
 }
 
 void KivAdsManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance() == this) instance() = nullptr;
 }
 
 void KivAdsManager::InitData(std::chrono::system_clock::time_point now) {
@@ -69,7 +69,7 @@ void KivAdsManager::InitData(std::chrono::system_clock::time_point now) {
   store.Save();
 }
 
-bool KivAdsManager::GrantsWithoutAds() { return isAdsOffDebug || IsSucaiChannel() || IsCommonChannel(); }
+bool KivAdsManager::GrantsWithoutAds() { return isAdsOffDebug() || IsSucaiChannel() || IsCommonChannel(); }
 
 bool KivAdsManager::isRewardedAvailable(const std::string& place) {
   if (GrantsWithoutAds()) return true;
@@ -102,7 +102,7 @@ bool KivAdsManager::showInterstitial(const std::string& place, std::function<voi
 }
 
 void KivAdsManager::showBanner() {
-  if (!isAdsOffDebug) ChannelSdk::OpenAd("banner");
+  if (!isAdsOffDebug()) ChannelSdk::OpenAd("banner");
 }
 void KivAdsManager::hideBanner() { ChannelSdk::CloseAd("banner"); }
 

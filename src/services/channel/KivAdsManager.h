@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "frame/session/RunningGame.h"
 
 namespace plenora {
 
@@ -34,9 +35,9 @@ class KivAdsManager : public engine::Component {
   static constexpr const char* kLevelStartToday = "LevelStartToday";
   static constexpr const char* kPlayedGameCount = "PLAYED_GAME_COUNT";
 
-  inline static KivAdsManager* instance = nullptr;
+  static KivAdsManager*& instance() { return RunningGame::Current().kivAds; }  // state: frame/session/RunningGame.h
   // The developer switch that turns ads off (every video granted, no interstitial).
-  inline static bool isAdsOffDebug = false;
+  static bool& isAdsOffDebug() { return RunningGame::Current().isAdsOffDebug; }  // state: frame/session/RunningGame.h
 
   OriginAdsRect* originAds = nullptr;
   std::chrono::system_clock::time_point TimeEnterGameToday;

@@ -9,9 +9,9 @@
 #include "engine/task/Task.h"
 #include "frame/events/EventBus.h"
 #include "frame/host/IInitializer.h"
-#include "services/host/Identification.h"
 #include "frame/host/Logging.h"
 #include "frame/services/IServiceContainer.h"
+#include "services/host/Identification.h"
 
 namespace plenora {
 

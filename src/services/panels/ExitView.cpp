@@ -21,10 +21,10 @@ void ExitView::Start() {
 }
 
 void ExitView::Show() {
-  IsShowing = true;
+  IsShowing() = true;
   if (!isShowing) {
     if (engine::Engine* engine = engine::Engine::Current()) {
-      tmpTimeScale = engine->TimeScale();
+      tmpTimeScale() = engine->TimeScale();
       engine->SetTimeScale(0.0f);
     }
   }
@@ -38,8 +38,8 @@ void ExitView::Exit() {
 }
 
 void ExitView::Cancel() {
-  IsShowing = false;
-  if (engine::Engine* engine = engine::Engine::Current()) engine->SetTimeScale(tmpTimeScale);
+  IsShowing() = false;
+  if (engine::Engine* engine = engine::Engine::Current()) engine->SetTimeScale(tmpTimeScale());
   Hide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The exit confirmation opened by the back key. While it shows the game is paused (time scale 0);
 // closing it restores the time scale from before it opened.
+#include "frame/session/RunningGame.h"
 #include "services/panels/PanelBase.h"
 
 namespace plenora {
@@ -15,8 +16,8 @@ class ExitView : public PanelBase {
   engine::Button* cancelBtn = nullptr;
   engine::Button* closeBtn = nullptr;  // optional
 
-  inline static bool IsShowing = false;
-  inline static float tmpTimeScale = 1.0f;
+  static bool& IsShowing() { return RunningGame::Current().exitViewShowing; }  // state: frame/session/RunningGame.h
+  static float& tmpTimeScale() { return RunningGame::Current().exitViewTimeScale; }  // state: frame/session/RunningGame.h
 
   void Show() override;
   void Exit();

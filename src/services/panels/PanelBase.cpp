@@ -27,7 +27,7 @@ void PanelBase::Apply(bool shown) {
 void PanelBase::Show() {
   isShowing = true;
   Apply(true);
-  if (showOriginAds && KivAdsManager::instance) KivAdsManager::instance->showOriginAds();
+  if (showOriginAds && KivAdsManager::instance()) KivAdsManager::instance()->showOriginAds();
 }
 
 void PanelBase::Hide() {

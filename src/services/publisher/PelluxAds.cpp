@@ -5,6 +5,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
+#include "services/advertising/BannerStatusEvent.h"
+#include "services/host/AppHost.h"
 #include "services/publisher/PelluxAdOverlay.h"
 
 namespace plenora {
@@ -14,6 +16,13 @@ std::optional<PelluxAdsSettings>& Current() {
   return settings;
 }
 bool bannerShown = false;
+
+// A banner back end tells the host's bus when it starts or stops displaying; the
+// stand-in's banner is the overlay's strip along the bottom, 150 units high.
+void PublishBannerStatus() {
+  if (AppHost::State() == AppHostState::NotConfigured) return;
+  AppHost::EventBus().Publish(BannerStatusEvent{engine::Vec2{0, 150}, BannerPosition::Bottom, bannerShown});
+}
 }  // namespace
 
 PelluxAdsSettings& PelluxAds::Settings() {
@@ -39,13 +48,17 @@ void PelluxAds::UseSettings(PelluxAdsSettings settings) {
 
 void PelluxAds::ShowBanner() {
   if (!Settings().isBannerAvailable) return;
+  const bool changed = !bannerShown;
   bannerShown = true;
   PelluxAdOverlay::OpenBanner();
+  if (changed) PublishBannerStatus();
 }
 
 void PelluxAds::HideBanner() {
+  const bool changed = bannerShown;
   bannerShown = false;
   PelluxAdOverlay::CloseBanner();
+  if (changed) PublishBannerStatus();
 }
 
 bool PelluxAds::IsBannerShown() { return bannerShown; }

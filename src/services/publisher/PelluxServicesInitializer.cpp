@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/host/AppHost.h"
 #include "frame/host/SettingsFields.h"
 #include "frame/services/ServiceDescriptor.h"
+#include "services/host/AppHost.h"
 #include "services/publisher/PelluxAnalyticsService.h"
 #include "services/publisher/PelluxRemoteConfigService.h"
 

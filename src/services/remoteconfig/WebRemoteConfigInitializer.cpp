@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/host/AppHost.h"
 #include "frame/host/SettingsFields.h"
 #include "frame/services/ServiceDescriptor.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/WebRemoteConfigService.h"
 
 namespace plenora {

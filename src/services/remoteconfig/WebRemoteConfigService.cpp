@@ -4,14 +4,14 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "engine/platform/storage/Files.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/FireAndForget.h"
 #include "frame/host/AppCancellationTokenSource.h"
-#include "services/host/AppHost.h"
 #include "frame/host/AsyncOperationExtensions.h"
-#include "engine/platform/Platform.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/RemoteConfigValueUpdatedEvent.h"
 #include "services/remoteconfig/RemoteValueConversion.h"
 #include "services/remoteconfig/WebRemoteConfigCache.h"

@@ -6,9 +6,9 @@
 
 #include "engine/log/Log.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "frame/ui/buttons/ToggleButton.h"
 #include "progress/Inventory.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 
 namespace plenora {

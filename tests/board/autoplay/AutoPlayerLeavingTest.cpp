@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "board/controller/PuzzleController.h"
 #include "board/input/PuzzleInput.h"
 #include "board/view/PuzzleView.h"
 #include "engine/audio/RecordingAudio.h"
@@ -16,15 +17,14 @@
 #include "engine/platform/storage/MemoryKeyValueStore.h"
 #include "frame/director/Director.h"
 #include "frame/director/GlobalSettings.h"
-#include "services/host/AppHost.h"
-#include "game/playgrounds/GameplayPlayground.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/playgrounds/PlaygroundsSettings.h"
 #include "frame/services/IServiceContainer.h"
+#include "game/playgrounds/GameplayPlayground.h"
 #include "progress/Inventory.h"
-#include "board/controller/PuzzleController.h"
 #include "puzzle/model/Puzzle.h"
 #include "scenes/gameplay/GameplayScene.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 #include "support/TempDataFolder.h"
 
@@ -57,14 +57,14 @@ class LevelWithAutoPlayer : public ::testing::Test {
     backend.Attach(engine);
     GameplayScene::Register();
     engine::Scenes::Register("Elsewhere", [](engine::Node&) {});
-    PuzzleAutoPlayer::playEveryLevel = true;
+    PuzzleAutoPlayer::playEveryLevel() = true;
     LevelPreset level;
     level.id = "square";
     level.puzzleReference = "levels/square/preset.json";
     bool entered = false;
     Director::Playgrounds()->EnterGameplay(level, LevelType::Default, [&](bool ok) { entered = ok; });
     Until([&] { return entered; });
-    PuzzleAutoPlayer::playEveryLevel = false;
+    PuzzleAutoPlayer::playEveryLevel() = false;
     gameplay = Director::Playgrounds()->GetCurrentPlayground<GameplayPlayground>();
     ASSERT_NE(gameplay, nullptr);
     controller = gameplay->Puzzle();
@@ -72,7 +72,7 @@ class LevelWithAutoPlayer : public ::testing::Test {
     ASSERT_TRUE(controller->AutoPlayer().IsActive());
   }
   void TearDown() override {
-    PuzzleAutoPlayer::playEveryLevel = false;
+    PuzzleAutoPlayer::playEveryLevel() = false;
     // The scene goes first: its objects release what they loaded through the platform.
     backendOwned.reset();
     engineOwned.reset();

@@ -49,9 +49,9 @@ TEST(AutoPlayer, StoppingItMidwayUnblocksTheInput) {
 }
 
 TEST(AutoPlayer, TheAppSwitchPlaysEveryLevelEntered) {
-  PuzzleAutoPlayer::playEveryLevel = true;
+  PuzzleAutoPlayer::playEveryLevel() = true;
   BoardHarness h;
-  PuzzleAutoPlayer::playEveryLevel = false;
+  PuzzleAutoPlayer::playEveryLevel() = false;
   h.StepUntil([&] { return h.Model().IsComplete(); });
   EXPECT_TRUE(h.Model().IsComplete());
 }

@@ -26,7 +26,7 @@ TEST(PuzzleController, TheHintButtonSpendsAHintAndTheHKeyPressesIt) {
   h.Script().KeyPress(h.NextFrame(), engine::Key::H);
   h.Step(3);
   EXPECT_EQ(inventory->HintsCount(), owned - 1);
-  EXPECT_EQ(HintButton::useHintTimes, 1);
+  EXPECT_EQ(HintButton::useHintTimes(), 1);
   EXPECT_EQ(h.controller->HintsUsed, 1);
 }
 
@@ -38,9 +38,9 @@ TEST(PuzzleController, CtrlZUndoesAndAnEmptyUndoOnlyVibrates) {
   s.KeyDown(f, engine::Key::LeftControl).KeyPress(f + 1, engine::Key::Z).KeyUp(f + 3, engine::Key::LeftControl);
   h.Step(5);
   EXPECT_FALSE(h.Model().IsConnectionExists(0, 1));
-  EXPECT_EQ(UndoButton::useUndoTimes, 1);
+  EXPECT_EQ(UndoButton::useUndoTimes(), 1);
   h.haptics->ClearPlayed();
   Director::Container()->GetService<UndoButton>()->Click();
   EXPECT_EQ(h.haptics->Played(), std::vector<engine::HapticKind>{engine::HapticKind::Heavy});
-  EXPECT_EQ(UndoButton::useUndoTimes, 1);
+  EXPECT_EQ(UndoButton::useUndoTimes(), 1);
 }

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "engine/task/TaskScheduler.h"
-#include "services/host/AppHost.h"
 #include "frame/host/AppHostSettings.h"
+#include "services/host/AppHost.h"
 
 namespace plenora::testing {
 

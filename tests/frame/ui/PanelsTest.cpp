@@ -11,8 +11,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "frame/ui/buttons/SimpleAnimatedButton.h"
 #include "frame/ui/layout/UIOverlapPositionHandler.h"
-#include "services/panels/ExitView.h"
 #include "scenes/ui/UITemplates.h"
+#include "services/panels/ExitView.h"
 
 namespace plenora {
 namespace {
@@ -21,8 +21,8 @@ class PanelsTest : public ::testing::Test {
  protected:
   PanelsTest() {
     ui_templates::RegisterUITemplates();
-    ExitView::IsShowing = false;
-    ExitView::tmpTimeScale = 1.0f;
+    ExitView::IsShowing() = false;
+    ExitView::tmpTimeScale() = 1.0f;
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(0.05f);
@@ -48,11 +48,11 @@ TEST_F(PanelsTest, ExitViewPausesAndRestoresTheTimeScaleFromBeforeItsFirstShow) 
   engine.SetTimeScale(0.5f);
   view->Show();
   view->Show();
-  EXPECT_TRUE(ExitView::IsShowing);
+  EXPECT_TRUE(ExitView::IsShowing());
   EXPECT_TRUE(Open(*view));
   EXPECT_EQ(engine.TimeScale(), 0.0f);
   view->cancelBtn->Press();
-  EXPECT_FALSE(ExitView::IsShowing);
+  EXPECT_FALSE(ExitView::IsShowing());
   EXPECT_FALSE(Open(*view));
   EXPECT_EQ(engine.TimeScale(), 0.5f);
   EXPECT_FALSE(engine.IsQuitRequested());

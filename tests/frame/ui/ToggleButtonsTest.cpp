@@ -12,11 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "frame/ui/buttons/ToggleButton.h"
-#include "services/toggles/ToggleButtonsController.h"
 #include "progress/Inventory.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
+#include "services/toggles/ToggleButtonsController.h"
 
 namespace plenora {
 namespace {

@@ -6,15 +6,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "frame/ui/buttons/ToggleButton.h"
-#include "puzzle/content/LevelsBlockConfig.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
-#include "game/playgrounds/GameplayPlayground.h"
 #include "frame/ui/UIManager.h"
+#include "frame/ui/buttons/ToggleButton.h"
+#include "game/playgrounds/GameplayPlayground.h"
 #include "meta/collection/LevelsBlockView.h"
 #include "meta/collection/UICompleteToUnlockScreen.h"
 #include "meta/rewarded/UIRewardedLevelScreen.h"
+#include "puzzle/content/LevelsBlockConfig.h"
 
 namespace plenora::testing {
 namespace {
@@ -114,12 +114,12 @@ TEST(CollectionMap, TwoQuickTapsEnterOnlyTheFirstLevel) {
   ASSERT_TRUE(crystal && heart);
   crystal->button->Press();
   heart->button->Press();
-  EXPECT_FALSE(LevelButton::isLevelTransitionAvailable);
+  EXPECT_FALSE(LevelButton::isLevelTransitionAvailable());
   ASSERT_TRUE(map.StepUntil([] { return !EnteredLevel().empty(); }));
   map.Step(60);
   EXPECT_EQ(EnteredLevel(), "crystal");
   EXPECT_EQ(Director::Inventory()->LastStartedCollectionLevelId(), "crystal");
-  EXPECT_TRUE(LevelButton::isLevelTransitionAvailable);  // released once the level is up
+  EXPECT_TRUE(LevelButton::isLevelTransitionAvailable());  // released once the level is up
   EXPECT_FALSE(engine::Scenes::Find("Collection"));
 }
 
@@ -171,7 +171,7 @@ TEST(CollectionMap, OnlyButtonsNearTheScreenHoldTheirPictures) {
   EXPECT_FALSE(holding("crystal"));
   EXPECT_EQ(map.ButtonOf("crystal")->PuzzlePreset(), nullptr);
   EXPECT_TRUE(holding("balloon"));
-  EXPECT_LT(CollectionController::scrollPosition, 0.01f);  // the map remembers where it was left
+  EXPECT_LT(CollectionController::scrollPosition(), 0.01f);  // the map remembers where it was left
 }
 
 TEST(CollectionMap, ButtonsShowWhatKindOfLevelTheyAre) {
@@ -226,7 +226,7 @@ TEST(CollectionMap, TheChallengeTabTellsHowManyPicturesAreMissing) {
     map.Step(30);
     UICompleteToUnlockScreen* notice = OpenNotice();
     EXPECT_EQ(overlay->challenge->ActiveSelf(), c.challengeOpens);
-    EXPECT_EQ(UIBottomOverlayScreen::isCollection, !c.challengeOpens);
+    EXPECT_EQ(UIBottomOverlayScreen::isCollection(), !c.challengeOpens);
     if (c.challengeOpens) {
       EXPECT_EQ(notice, nullptr);
       EXPECT_TRUE(overlay->challengeToggle->isActive);

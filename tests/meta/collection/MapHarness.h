@@ -19,9 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiEventSystem.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
-#include "game/playgrounds/CollectionPlayground.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
+#include "game/playgrounds/CollectionPlayground.h"
 #include "game/startup/GlobalSettingsAsset.h"
 #include "meta/collection/CollectionController.h"
 #include "meta/collection/CollectionTutorialView.h"
@@ -35,6 +34,7 @@
 #include "scenes/screens/ScreensTemplates.h"
 #include "scenes/ui/UITemplates.h"
 #include "services/channel/ChannelSdk.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 #include "support/JsonRemoteConfig.h"
 #include "support/TempDataFolder.h"
@@ -97,9 +97,9 @@ class MapHarness {
     GameplayScene::Register();
     CollectionScene::Register();
     Director::Initialize();
-    LevelButton::isLevelTransitionAvailable = true;
-    CollectionController::scrollPosition = 1.0f;
-    UIBottomOverlayScreen::isCollection = true;
+    LevelButton::isLevelTransitionAvailable() = true;
+    CollectionController::scrollPosition() = 1.0f;
+    UIBottomOverlayScreen::isCollection() = true;
     EnterCollection();
   }
   ~MapHarness() {

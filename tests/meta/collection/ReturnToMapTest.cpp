@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/playgrounds/GameplayPlayground.h"
 #include "frame/ui/UIManager.h"
+#include "game/playgrounds/GameplayPlayground.h"
 #include "meta/collection/MapHarness.h"
 
 namespace plenora::testing {

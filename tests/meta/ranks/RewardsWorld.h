@@ -22,12 +22,12 @@
 #include "engine/ui/Canvas.h"
 #include "frame/director/Director.h"
 #include "frame/director/DirectorTestAccess.h"
-#include "services/host/AppHost.h"
 #include "meta/ranks/UserRanksCollection.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/ContentManager.h"
 #include "services/channel/ChannelSdk.h"
 #include "services/channel/KivAdsManager.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 #include "support/JsonRemoteConfig.h"
 #include "support/TempDataFolder.h"
@@ -42,7 +42,7 @@ class RewardsWorld : public ::testing::Test {
     engine::Platform::UseStore(store);
     engine::Platform::UseAssets(std::make_shared<engine::AssetLoader>(PLENORA_SOURCE_DIR "/assets"));
     ChannelSdk::UseSettings({});
-    KivAdsManager::isAdsOffDebug = false;
+    KivAdsManager::isAdsOffDebug() = false;
     remote->values["show_rank"] = true;
     AppHost::Reset();
     AppHost::SetRemoteConfig(remote);

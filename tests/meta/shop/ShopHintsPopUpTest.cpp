@@ -15,12 +15,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
-#include "services/host/AppHost.h"
 #include "meta/shop/ShopHintsPopUp.h"
 #include "meta/tip/GameTip.h"
 #include "progress/Inventory.h"
 #include "scenes/gameplay/ShopHintsTemplate.h"
 #include "services/channel/ChannelSdk.h"
+#include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 #include "support/JsonRemoteConfig.h"
 #include "support/TempDataFolder.h"
@@ -134,13 +134,13 @@ TEST_F(ShopHintsPopUpTest, ShortOfGemsNothingIsBoughtAndTheTipSaysWhy) {
   EXPECT_TRUE(shop->IsShown());
   EXPECT_EQ(hidden, 0);
 
-  ASSERT_NE(GameTip::instance, nullptr);
-  EXPECT_FALSE(GameTip::instance->IsShowing());
+  ASSERT_NE(GameTip::instance(), nullptr);
+  EXPECT_FALSE(GameTip::instance()->IsShowing());
   ButtonOf("BuyTenLockedButton")->Press();
-  EXPECT_TRUE(GameTip::instance->IsShowing());
-  EXPECT_EQ(GameTip::instance->infoText->GetText(), "钞票不足！");
+  EXPECT_TRUE(GameTip::instance()->IsShowing());
+  EXPECT_EQ(GameTip::instance()->infoText->GetText(), "钞票不足！");
   for (int i = 0; i < 60; ++i) engine.Step(0.05f);
-  EXPECT_FALSE(GameTip::instance->IsShowing()) << "the tip fades away again";
+  EXPECT_FALSE(GameTip::instance()->IsShowing()) << "the tip fades away again";
 }
 
 TEST_F(ShopHintsPopUpTest, TheVideoOfferGivesHintsOnlyForAWatchedVideo) {

@@ -71,7 +71,7 @@ TEST(MulticastAction, MembersRemoveByPairAndLambdasByHandle) {
   int lambdaCalls = 0;
   action.Add(&a, &Listener::OnUpdated);
   action.Add(&b, &Listener::OnUpdated);
-  const int handle = action.Add([&] { ++lambdaCalls; });
+  const auto handle = action.Add([&] { ++lambdaCalls; });
   action.Invoke();
   action.Remove(&a, &Listener::OnUpdated);
   action.Remove(handle);
@@ -81,7 +81,7 @@ TEST(MulticastAction, MembersRemoveByPairAndLambdasByHandle) {
   EXPECT_EQ(lambdaCalls, 1);
   // A listener that removes itself while the list runs.
   int selfRemoving = 0;
-  int own = 0;
+  MulticastAction::Handle own;
   own = action.Add([&] {
     ++selfRemoving;
     action.Remove(own);

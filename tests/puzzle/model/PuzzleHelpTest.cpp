@@ -21,7 +21,7 @@ PresetJson Strip() {
 }
 
 void Draw(Puzzle& puzzle, std::initializer_list<std::pair<int, int>> lines) {
-  for (auto [a, b] : lines) ASSERT_TRUE(puzzle.TryAddConnection(a, b, true, true)) << a << "-" << b;
+  for (auto [a, b] : lines) ASSERT_TRUE(puzzle.TryAddConnection(a, b, Puzzle::ConnectionChecks::All())) << a << "-" << b;
 }
 
 TEST(PuzzleUndo, FixedLinesStay) {
@@ -111,11 +111,11 @@ TEST(PuzzleDeadlock, BlockedPairIsADeadEndUntilAFreeLineAppears) {
   ASSERT_EQ(puzzle->GetAvailableVertices(), (std::vector<PuzzleVertex*>{&puzzle->Vertices()[0], &puzzle->Vertices()[2]}));
   EXPECT_EQ(puzzle->SegmentDeadlocksCount(), 1);  // found by the segment check
   EXPECT_TRUE(puzzle->IsDeadLocked());
-  EXPECT_EQ(puzzle->SegmentDeadlocksCount(), 2);  // every query that finds it counts
+  EXPECT_EQ(puzzle->SegmentDeadlocksCount(), 1);  // a query counts nothing
 
   ASSERT_TRUE(puzzle->TryUndo());  // 3 has a line left again, and 0-3 is free
   EXPECT_FALSE(puzzle->IsDeadLocked());
-  EXPECT_EQ(puzzle->SegmentDeadlocksCount(), 2);
+  EXPECT_EQ(puzzle->SegmentDeadlocksCount(), 1);
 }
 
 TEST(PuzzleDeadlock, NothingSelectableIsNoDeadEnd) {

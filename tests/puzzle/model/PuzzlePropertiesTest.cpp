@@ -79,7 +79,7 @@ TEST_P(RandomPlay, IndexAgreesWithScanAndTalliesWithRecount) {
         (byIndex ? crossings : free) += 1;
       }
       const int roll = action(random);
-      if (roll < 80) puzzle.TryAddConnection(a, b, true, true);
+      if (roll < 80) puzzle.TryAddConnection(a, b, Puzzle::ConnectionChecks::All());
       else if (roll < 88) puzzle.TryUndo();
       else if (roll < 95) puzzle.RemoveActiveConnections(puzzle.Vertices()[static_cast<std::size_t>(a)]);
       else puzzle.TryUseHint();
@@ -102,7 +102,7 @@ TEST(PuzzleSolve, EveryRequiredLineInVertexOrderCompletesThePicture) {
     ASSERT_EQ(puzzle.CurrentSegmentIndex(), s);
     for (auto& v : puzzle.Vertices()) {
       if (s >= static_cast<int>(v.RequiredConnections().size())) continue;
-      for (int n : v.RequiredConnections()[static_cast<std::size_t>(s)]) puzzle.TryAddConnection(v.Index(), n, true, true);
+      for (int n : v.RequiredConnections()[static_cast<std::size_t>(s)]) puzzle.TryAddConnection(v.Index(), n, Puzzle::ConnectionChecks::All());
     }
   }
   EXPECT_EQ(puzzle.TrianglesLeftToComplete(), 0);

@@ -36,8 +36,8 @@ TEST_P(LineAttempts, AcceptOrRefuse) {
   const auto& c = GetParam();
   RecordingServices services;
   auto puzzle = Start(c.picture(), services);
-  for (auto [a, b] : c.drawn) ASSERT_TRUE(puzzle->TryAddConnection(a, b, true, true)) << a << "-" << b;
-  EXPECT_EQ(puzzle->TryAddConnection(c.attempt.first, c.attempt.second, true, true), c.accepted);
+  for (auto [a, b] : c.drawn) ASSERT_TRUE(puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All())) << a << "-" << b;
+  EXPECT_EQ(puzzle->TryAddConnection(c.attempt.first, c.attempt.second, Puzzle::ConnectionChecks::All()), c.accepted);
   // The index and the plain scan agree on every case.
   const PuzzleConnection attempt(c.attempt.first, c.attempt.second);
   EXPECT_EQ(puzzle->IsIntersectingExisting(attempt), puzzle->IsIntersectingExistingByScan(attempt));
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PuzzleRules, RepeatedLineCountsAsCrossingItself) {
   RecordingServices services;
   auto puzzle = Start(Square(), services);
-  ASSERT_TRUE(puzzle->TryAddConnection(1, 0, true, true));
+  ASSERT_TRUE(puzzle->TryAddConnection(1, 0, Puzzle::ConnectionChecks::All()));
   EXPECT_TRUE(puzzle->IsIntersectingExisting(PuzzleConnection(0, 1)));
   EXPECT_TRUE(puzzle->AreConnectionsIntersecting(PuzzleConnection(0, 1), PuzzleConnection(1, 0)));
 }
@@ -68,8 +68,8 @@ TEST(PuzzleRules, RepeatedLineCountsAsCrossingItself) {
 TEST(PuzzleRules, WrongLineIsKeptAndHoldsItsVerticesBack) {
   RecordingServices services;
   auto puzzle = Start(Square(), services);
-  ASSERT_TRUE(puzzle->TryAddConnection(1, 3, true, true));
-  ASSERT_TRUE(puzzle->TryAddConnection(0, 1, true, true));
+  ASSERT_TRUE(puzzle->TryAddConnection(1, 3, Puzzle::ConnectionChecks::All()));
+  ASSERT_TRUE(puzzle->TryAddConnection(0, 1, Puzzle::ConnectionChecks::All()));
   const auto& v1 = puzzle->Vertices()[1];
   EXPECT_EQ(v1.CurrentConnectionsLeft(), 0);
   EXPECT_EQ(v1.IncorrectConnectionsCount(), 1);
@@ -83,7 +83,7 @@ TEST(PuzzleRules, WrongLineIsKeptAndHoldsItsVerticesBack) {
 TEST(PuzzleRules, ClosedTriangleWithWrongSideCountsOnce) {
   RecordingServices services;
   auto puzzle = Start(Square(), services);
-  for (auto [a, b] : {std::pair{1, 3}, {0, 1}, {0, 3}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, true, true));
+  for (auto [a, b] : {std::pair{1, 3}, {0, 1}, {0, 3}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
   EXPECT_EQ(services.Only("incorrect triangle").size(), 1u);
 }
 
@@ -93,7 +93,7 @@ TEST(PuzzleRules, NeighbourOpeningAfterFillsRightAfterTheDrawnTriangle) {
   p.Vertices({{0, 0}, {1, 0}, {1, 1}, {0, 1}}).Triangle({0, 1, 2}).Triangle({0, 2, 3, 0, false, true});
   RecordingServices services;
   auto puzzle = Start(p, services);
-  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, true, true));
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
   const std::vector<std::string> expected = {"added 0-1", "added 1-2", "added 2-0",       "triangle 0",
                                              "added 2-3", "added 3-0", "triangle 1",      "save segments",
                                              "segment complete 0"};
@@ -110,7 +110,7 @@ TEST(PuzzleRules, SegmentCompletionOrderWaitsForTheAdvertisement) {
   RecordingServices services;
   services.holdInterstitial = true;
   auto puzzle = Start(p, services);
-  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, true, true));
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
   const auto tail = std::vector<std::string>(services.log.end() - 6, services.log.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"triangle 0", "save segments", "segment complete 0", "chunk_completed 1 0 0 0",
                                             "totals 0 0 0", "interstitial"}));
@@ -130,7 +130,7 @@ TEST(PuzzleRules, AdvertisementClosingAfterThePuzzleIsGoneIsHarmless) {
   RecordingServices services;
   services.holdInterstitial = true;
   auto puzzle = Start(p, services);
-  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) puzzle->TryAddConnection(a, b, true, true);
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All());
   puzzle.reset();
   services.log.clear();
   services.pendingInterstitial();
@@ -141,7 +141,7 @@ TEST(PuzzleRules, LastSegmentCompletesThePuzzleAndOpensNothing) {
   RecordingServices services;
   auto puzzle = Start(Square(), services);
   for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 0}}) {
-    ASSERT_TRUE(puzzle->TryAddConnection(a, b, true, true));
+    ASSERT_TRUE(puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
   }
   EXPECT_EQ(services.Only("puzzle complete").size(), 1u);
   EXPECT_TRUE(services.Only("segment opened").empty());
@@ -157,12 +157,12 @@ TEST(PuzzleRules, AutomaticLineIsFixedWhenItsSegmentOpens) {
   RecordingServices services;
   auto puzzle = Start(p, services);
   EXPECT_FALSE(puzzle->IsConnectionExists(2, 3));  // its segment is closed
-  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, true, true));
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
   ASSERT_EQ(puzzle->CurrentSegmentIndex(), 1);
   EXPECT_TRUE(puzzle->IsConnectionExists(2, 3));
   EXPECT_TRUE(puzzle->ActiveConnections().empty());
   EXPECT_FALSE(puzzle->TryUndo());
-  ASSERT_TRUE(puzzle->TryAddConnection(3, 0, true, true));
+  ASSERT_TRUE(puzzle->TryAddConnection(3, 0, Puzzle::ConnectionChecks::All()));
   EXPECT_EQ(puzzle->TrianglesLeftToComplete(), 0);
   EXPECT_EQ(services.Only("puzzle complete").size(), 1u);
 }
@@ -173,8 +173,8 @@ TEST(PuzzleRules, VertexOfAClosedSegmentTakesNoLine) {
   RecordingServices services;
   auto puzzle = Start(p, services);
   EXPECT_FALSE(puzzle->Vertices()[3].IsAvailable());
-  EXPECT_FALSE(puzzle->TryAddConnection(0, 3, true, true));
-  EXPECT_FALSE(puzzle->TryAddConnection(99, 0, true, true));  // no such vertex: refused, logged
+  EXPECT_FALSE(puzzle->TryAddConnection(0, 3, Puzzle::ConnectionChecks::All()));
+  EXPECT_FALSE(puzzle->TryAddConnection(99, 0, Puzzle::ConnectionChecks::All()));  // no such vertex: refused, logged
 }
 
 TEST(PuzzleInitialize, SkipsSegmentsThatFillThemselves) {
@@ -218,7 +218,7 @@ TEST(PuzzleEvents, SkippedWithoutABus) {
   Puzzle puzzle(Square().Preset(), "level");  // no services, no configured Director
   puzzle.Initialize();
   for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 0}}) {
-    ASSERT_TRUE(puzzle.TryAddConnection(a, b, true, true));
+    ASSERT_TRUE(puzzle.TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
   }
   EXPECT_TRUE(puzzle.IsComplete());
 }
@@ -243,9 +243,9 @@ TEST(PuzzleRules, LinesWithTheSameIdStayDistinct) {
   RecordingServices services;
   Puzzle puzzle(*read.preset, "big", &services);
   puzzle.Initialize();
-  ASSERT_TRUE(puzzle.TryAddConnection(400, 44, true, true));
+  ASSERT_TRUE(puzzle.TryAddConnection(400, 44, Puzzle::ConnectionChecks::All()));
   EXPECT_FALSE(puzzle.IsIntersectingExisting(PuzzleConnection(400, 300)));
-  ASSERT_TRUE(puzzle.TryAddConnection(400, 300, true, true));
+  ASSERT_TRUE(puzzle.TryAddConnection(400, 300, Puzzle::ConnectionChecks::All()));
   EXPECT_EQ(puzzle.ActiveConnections().size(), 2u);
 
   ASSERT_TRUE(puzzle.TryUndo());  // takes 400-300 only
@@ -253,8 +253,8 @@ TEST(PuzzleRules, LinesWithTheSameIdStayDistinct) {
   EXPECT_FALSE(puzzle.IsConnectionExists(400, 300));
   EXPECT_EQ(services.Only("removed"), std::vector<std::string>{"removed 400-300"});
 
-  ASSERT_TRUE(puzzle.TryAddConnection(300, 400, true, true));
-  ASSERT_TRUE(puzzle.TryAddConnection(44, 300, true, true));
+  ASSERT_TRUE(puzzle.TryAddConnection(300, 400, Puzzle::ConnectionChecks::All()));
+  ASSERT_TRUE(puzzle.TryAddConnection(44, 300, Puzzle::ConnectionChecks::All()));
   EXPECT_TRUE(puzzle.Triangles()[0].IsCompleted());
   EXPECT_TRUE(puzzle.IsConnectionInCompleteTriangle(PuzzleConnection(44, 400)));
   EXPECT_EQ(services.Only("puzzle complete").size(), 1u);
@@ -280,7 +280,7 @@ TEST(PuzzleVertex, ViewsHearEveryChange) {
   puzzle.Initialize();
   EXPECT_EQ(open.updates, 2);    // availability, then once more because it is available
   EXPECT_EQ(closed.updates, 1);  // availability only
-  ASSERT_TRUE(puzzle.TryAddConnection(0, 1, true, true));
+  ASSERT_TRUE(puzzle.TryAddConnection(0, 1, Puzzle::ConnectionChecks::All()));
   EXPECT_EQ(open.updates, 3);
   puzzle.Vertices()[0].OnUpdated.Remove(&open, &VertexView::OnUpdated);
   puzzle.RemoveActiveConnections(puzzle.Vertices()[0]);

@@ -22,7 +22,7 @@ class ChannelAds : public ::testing::Test {
   void SetUp() override {
     store = std::make_shared<engine::MemoryKeyValueStore>();
     engine::Platform::UseStore(store);
-    KivAdsManager::isAdsOffDebug = false;
+    KivAdsManager::isAdsOffDebug() = false;
   }
   void TearDown() override {
     ChannelSdk::UseSettings({});
@@ -62,7 +62,7 @@ TEST_F(ChannelAds, EveryRewardedRequestIsAnsweredExactlyOnce) {
   };
   for (const auto& c : cases) {
     UseChannel(c.channel, c.ready, c.resultCode);
-    KivAdsManager::isAdsOffDebug = c.debugOff;
+    KivAdsManager::isAdsOffDebug() = c.debugOff;
     std::vector<bool> answers;
     KivAdsManager::showRewarded(KivAdsManager::double_mfzs, [&](bool granted) { answers.push_back(granted); });
     ASSERT_EQ(answers.size(), 1u) << c.channel;

@@ -7,7 +7,6 @@
 #include "engine/log/Log.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "frame/director/DirectorTestAccess.h"
-#include "services/host/AppHost.h"
 #include "frame/host/AppHostSettings.h"
 #include "frame/services/ServiceDescriptor.h"
 #include "progress/Inventory.h"
@@ -17,6 +16,7 @@
 #include "services/analytics/GenericAnalyticsEvent.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/IAnalyticsUserPropertiesService.h"
+#include "services/host/AppHost.h"
 #include "services/publisher/PelluxAnalyticsService.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 

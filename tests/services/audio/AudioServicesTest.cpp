@@ -112,5 +112,5 @@ TEST_F(AudioServices, ChannelSoundSwitchSilencesEverythingAndIsStored) {
   EXPECT_EQ(store->GetInt(AudioMrg::kSoundKey, 1), 0);
   manager.ToggleVibrate(false);
   EXPECT_EQ(store->GetInt(AudioMrg::kVibrateKey, 1), 0);
-  EXPECT_FALSE(AudioMrg::isVibrateActive);
+  EXPECT_FALSE(AudioMrg::isVibrateActive());
 }

@@ -8,41 +8,32 @@
 
 namespace plenora::levelimport {
 
-Coverage MeasureTriangle(const Picture& picture, const Point& a, const Point& b, const Point& c) {
-  const double area = Orientation(a, b, c);
+Coverage MeasureTriangle(const Picture& picture, const Point& a, const Point& b, const Point& c,
+                         const Palette* fills) {
   Coverage out;
   if (picture.IsEmpty()) return out;
-  const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-  const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-  const int x1 = std::min(picture.Width() - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-  const int y1 = std::min(picture.Height() - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
   double r = 0, g = 0, bl = 0, alpha = 0;
   int count = 0;
-  auto add = [&](const Rgba& p) {
+  std::vector<int> votes(fills ? fills->Fills().size() : 0, 0);
+  ForEachPixel(picture, a, b, c, [&](int x, int y) {
+    const Rgba& p = picture.At(x, y);
     r += p.r * p.a;
     g += p.g * p.a;
     bl += p.b * p.a;
     alpha += p.a;
     ++count;
-  };
-  if (area != 0) {
-    const double sign = area > 0 ? 1 : -1;
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        const Point p{x + 0.5, y + 0.5};
-        if (sign * Orientation(a, b, p) >= 0 && sign * Orientation(b, c, p) >= 0 &&
-            sign * Orientation(c, a, p) >= 0) {
-          add(picture.At(x, y));
-        }
-      }
+    if (fills && fills->Label(x, y) >= 0) ++votes[fills->Label(x, y)];
+  });
+  out.opacity = alpha / count;
+  if (!votes.empty()) {
+    const auto most = std::max_element(votes.begin(), votes.end());
+    if (*most > 0) {
+      out.fill = static_cast<int>(most - votes.begin());
+      out.matching = *most;
+      out.color = fills->Fills()[out.fill];
+      return out;
     }
   }
-  if (count == 0) {
-    const int x = std::clamp(static_cast<int>((a.x + b.x + c.x) / 3), 0, picture.Width() - 1);
-    const int y = std::clamp(static_cast<int>((a.y + b.y + c.y) / 3), 0, picture.Height() - 1);
-    add(picture.At(x, y));
-  }
-  out.opacity = alpha / count;
   if (alpha > 0) {
     out.color = {static_cast<float>(r / alpha), static_cast<float>(g / alpha),
                  static_cast<float>(bl / alpha), 1.0f};
@@ -53,15 +44,29 @@ Coverage MeasureTriangle(const Picture& picture, const Point& a, const Point& b,
 }
 
 Mesh ColourMesh(const Picture& picture, const std::vector<Point>& points,
-                const std::vector<std::array<int, 3>>& triangles, double minOpacity) {
+                const std::vector<std::array<int, 3>>& triangles, double minOpacity, const Palette* fills) {
   Mesh mesh;
   mesh.points = points;
   for (const auto& t : triangles) {
-    const Coverage cover = MeasureTriangle(picture, points[t[0]], points[t[1]], points[t[2]]);
+    const Coverage cover = MeasureTriangle(picture, points[t[0]], points[t[1]], points[t[2]], fills);
     if (cover.opacity >= minOpacity) mesh.triangles.push_back({t, cover.color});
   }
   DropUnusedPoints(mesh);
   return mesh;
+}
+
+double FillMatch(const Picture& picture, const Palette& fills, const Mesh& mesh) {
+  long long opaque = 0, matching = 0;
+  for (const MeshTriangle& t : mesh.triangles) {
+    const auto& p = mesh.points;
+    ForEachPixel(picture, p[t.corners[0]], p[t.corners[1]], p[t.corners[2]], [&](int x, int y) {
+      const int label = fills.Label(x, y);
+      if (label < 0) return;
+      ++opaque;
+      if (IsSameFill(t.color, fills.Fills()[label])) ++matching;
+    });
+  }
+  return opaque > 0 ? static_cast<double>(matching) / opaque : 0;
 }
 
 double SmallestAngle(const Point& a, const Point& b, const Point& c) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LevelFiles.h"
+#include "Framing.h"
 #include "PresetBuilder.h"
 #include "puzzle/model/Puzzle.h"
 #include "puzzle/model/preset/PuzzlePresetBinary.h"
@@ -51,7 +52,7 @@ std::vector<std::vector<std::pair<int, int>>> LinesBySegment(const PuzzlePreset&
 
 }  // namespace
 
-CheckReport CheckPreset(const PuzzlePreset& preset) {
+CheckReport CheckPreset(const PuzzlePreset& preset, bool allowFramingOverlap) {
   CheckReport report;
   report.triangles = static_cast<int>(preset.triangles.size());
   report.segments = preset.SegmentsCount();
@@ -62,12 +63,26 @@ CheckReport CheckPreset(const PuzzlePreset& preset) {
   const VertexPair closest = ClosestVertices(preset);
   // Markers that overlap at the largest zoom cannot be told apart by a finger.
   const double onScreen = closest.distance * kBoardHalfSize * preset.maxZoom;
-  if (closest.a >= 0 && onScreen < 2 * kMarkerRadius) {
+  if (closest.a >= 0 && onScreen < kTouchSpacing) {
     char text[200];
     std::snprintf(text, sizeof text,
                   "vertices %d and %d are %.1f canvas units apart at full zoom (maxZoom %.2f): "
                   "their markers overlap (they need %.0f)",
-                  closest.a, closest.b, onScreen, preset.maxZoom, 2 * kMarkerRadius);
+                  closest.a, closest.b, onScreen, preset.maxZoom, kTouchSpacing);
+    report.reason = text;
+    return report;
+  }
+  // The board frames each segment as it opens; markers that overlap there are the ones the
+  // player meets first.
+  const std::vector<MarkerOverlap> framed = FramingOverlaps(preset);
+  report.framingOverlaps = static_cast<int>(framed.size());
+  if (!framed.empty() && !allowFramingOverlap) {
+    const MarkerOverlap& o = framed.front();
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "segment %d: vertices %d and %d are %.1f canvas units apart when the board frames it "
+                  "(zoom %.2f): their markers overlap (they need %.0f; %zu such pairs)",
+                  o.segment, o.a, o.b, o.distance, FramingZoom(preset, o.segment), kTouchSpacing, framed.size());
     report.reason = text;
     return report;
   }
@@ -85,7 +100,7 @@ CheckReport CheckPreset(const PuzzlePreset& preset) {
         if (puzzle.IsConnectionExists(a, b)) continue;  // drawn by the game itself
         PuzzleVertex& first = puzzle.Vertices()[static_cast<size_t>(a)];
         PuzzleVertex& second = puzzle.Vertices()[static_cast<size_t>(b)];
-        if (!puzzle.TryAddConnection(first, second, true, true)) {
+        if (!puzzle.TryAddConnection(first, second, Puzzle::ConnectionChecks::All())) {
           report.reason = "segment " + std::to_string(puzzle.CurrentSegmentIndex()) + ": the required line " +
                           Line(a, b) + " is refused: " + Refusal(puzzle, first, second);
           return report;
@@ -115,7 +130,7 @@ CheckReport CheckPreset(const PuzzlePreset& preset) {
   return report;
 }
 
-CheckReport CheckPresetFile(const std::string& path) {
+CheckReport CheckPresetFile(const std::string& path, bool allowFramingOverlap) {
   CheckReport report;
   std::string text;
   if (!ReadTextFile(path, text, report.reason)) return report;
@@ -138,7 +153,7 @@ CheckReport CheckPresetFile(const std::string& path) {
       return report;
     }
   }
-  return CheckPreset(*read.preset);
+  return CheckPreset(*read.preset, allowFramingOverlap);
 }
 
 }  // namespace plenora::levelimport

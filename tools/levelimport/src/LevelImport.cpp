@@ -9,9 +9,12 @@
 
 namespace plenora::levelimport {
 
-std::optional<PuzzlePreset> ImportPicture(const ImportOptions& options, std::string& error) {
-  const std::optional<Picture> picture = LoadPicture(options.source, options.resolution, error);
+std::optional<PuzzlePreset> ImportPicture(const ImportOptions& options, std::string& error,
+                                          ImportStats* stats) {
+  std::vector<std::string> warnings;
+  std::optional<Picture> picture = LoadPicture(options.source, options.resolution, error, &warnings);
   if (!picture) return std::nullopt;
+  const double keyedOut = picture->isDrawing || options.keepBackground ? 0 : KeyOutBackground(*picture);
   const BuiltMesh built = BuildMesh(*picture, options.mesh);
   PuzzlePreset preset = BuildPreset(built.mesh, picture->Width(), picture->Height(), options.preset);
   if (preset.triangles.empty()) {
@@ -19,7 +22,8 @@ std::optional<PuzzlePreset> ImportPicture(const ImportOptions& options, std::str
     return std::nullopt;
   }
   preset.svgGuid = std::filesystem::path(options.source).filename().string();
-  return preset;
+  if (stats) *stats = {built.fills, built.fillMatch, keyedOut, std::move(warnings)};
+  return AsStored(preset, error);
 }
 
 bool WriteLevel(const PuzzlePreset& preset, const LevelOutputs& outputs, std::string& error) {
@@ -33,7 +37,7 @@ bool WriteLevel(const PuzzlePreset& preset, const LevelOutputs& outputs, std::st
                                                             : outputs.puzzleReference;
     level.iconReference = outputs.iconReference.empty() ? "levels/" + outputs.id + "/icon.png"
                                                         : outputs.iconReference;
-    if (!WriteTextFile(outputs.levelPath, LevelPresetJson(level).dump(2) + "\n", error)) return false;
+    if (!WriteTextFile(outputs.levelPath, LevelPresetJson(level).dump(2, ' ', false) + "\n", error)) return false;
   }
   if (!outputs.iconPath.empty()) {
     if (!PrepareFolder(outputs.iconPath, error)) return false;

@@ -2,6 +2,7 @@
 // The whole import: picture in, preset, level record and icon out.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MeshBuilder.h"
 #include "PresetBuilder.h"
@@ -12,6 +13,7 @@ namespace plenora::levelimport {
 struct ImportOptions {
   std::string source;  // .svg or .png
   int resolution = 1024;  // longer side of the working raster, pixels
+  bool keepBackground = false;  // an opaque PNG or JPEG keeps its plain ground
   MeshSettings mesh;
   PresetSettings preset;
 };
@@ -28,9 +30,17 @@ struct LevelOutputs {
   int iconSize = 256;
 };
 
-// Builds the preset of a picture. Answers nothing and fills `error` when the picture cannot be
-// read or holds nothing opaque.
-std::optional<PuzzlePreset> ImportPicture(const ImportOptions& options, std::string& error);
+struct ImportStats {
+  int fills = 0;          // fills found in the picture
+  double fillMatch = 0;   // share of the opaque pixels whose triangle has their own fill's colour
+  double keyedOut = 0;    // share of the picture taken as its ground and left out
+  std::vector<std::string> warnings;
+};
+
+// Builds the preset of a picture, as the game will read it back from the written files. Answers
+// nothing and fills `error` when the picture cannot be read or holds nothing opaque.
+std::optional<PuzzlePreset> ImportPicture(const ImportOptions& options, std::string& error,
+                                          ImportStats* stats = nullptr);
 
 // Writes the files that have a path. Answers false and fills `error` at the first failure.
 bool WriteLevel(const PuzzlePreset& preset, const LevelOutputs& outputs, std::string& error);

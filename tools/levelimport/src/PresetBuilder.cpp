@@ -1,6 +1,9 @@
 #include "PresetBuilder.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -30,6 +33,20 @@ float Orientation(Vector2 a, Vector2 b, Vector2 c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
+// Six significant digits: what the compact preset.json keeps, so the preset made here is the
+// one the game reads back.
+float Rounded(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return std::strtof(text, nullptr);
+}
+
+struct Frame {
+  std::function<Vector2(const Point&)> toBoard;
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+};
+
 }  // namespace
 
 VertexPair ClosestVertices(const PuzzlePreset& preset) {
@@ -56,37 +73,14 @@ float MaxZoomFor(float spacing, const PresetSettings& settings) {
   return static_cast<float>(std::max(1.0, std::ceil(zoom * 10 - 1e-6) / 10));
 }
 
-PuzzlePreset BuildPreset(const Mesh& source, int pictureWidth, int pictureHeight,
-                         const PresetSettings& settings) {
+namespace {
+
+// Numbers the vertices and triangles of the segmented mesh into a preset.
+PuzzlePreset Assemble(const Mesh& mesh, const std::vector<int>& segment, const Frame& frame,
+                      const PresetSettings& settings) {
   PuzzlePreset preset;
-  if (source.triangles.empty()) return preset;
-
-  // Board coordinates: centred, y up, the longer side spanning [-fit, fit].
-  double minX = std::numeric_limits<double>::max(), minY = minX;
-  double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
-  for (const Point& p : source.points) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  const double scale = 2 * settings.fit / std::max({maxX - minX, maxY - minY, 1e-9});
-  const double cx = (minX + maxX) * 0.5, cy = (minY + maxY) * 0.5;
-  auto toBoard = [&](const Point& p) {
-    return Vector2{static_cast<float>((p.x - cx) * scale), static_cast<float>((cy - p.y) * scale)};
-  };
-
-  // Single precision can flatten a very thin triangle; one that no longer turns the way the
-  // triangulation made it could not be drawn without touching a neighbour, so it goes.
-  Mesh mesh = source;
-  std::erase_if(mesh.triangles, [&](const MeshTriangle& t) {
-    return !(Orientation(toBoard(mesh.points[t.corners[0]]), toBoard(mesh.points[t.corners[1]]),
-                         toBoard(mesh.points[t.corners[2]])) < 0);
-  });
-  DropUnusedPoints(mesh);
-  if (mesh.triangles.empty()) return preset;
-
-  const std::vector<int> segment = SegmentMesh(mesh, settings.trianglesPerSegment);
+  const auto& toBoard = frame.toBoard;
+  const int pictureWidth = frame.pictureWidth, pictureHeight = frame.pictureHeight;
   const int segments = *std::max_element(segment.begin(), segment.end()) + 1;
   // Triangles listed segment by segment, so the file reads in opening order.
   std::vector<int> order(mesh.triangles.size());
@@ -134,6 +128,56 @@ PuzzlePreset BuildPreset(const Mesh& source, int pictureWidth, int pictureHeight
   preset.maxZoom = MaxZoomFor(ClosestVertices(preset).distance, settings);
   preset.importType = PuzzleImportType::SVG;
   return preset;
+}
+
+}  // namespace
+
+PuzzlePreset BuildPreset(const Mesh& source, int pictureWidth, int pictureHeight,
+                         const PresetSettings& settings) {
+  PuzzlePreset preset;
+  if (source.triangles.empty()) return preset;
+
+  // Board coordinates: centred, y up, the longer side spanning [-fit, fit].
+  double minX = std::numeric_limits<double>::max(), minY = minX;
+  double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
+  for (const Point& p : source.points) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  const double scale = 2 * settings.fit / std::max({maxX - minX, maxY - minY, 1e-9});
+  const double cx = (minX + maxX) * 0.5, cy = (minY + maxY) * 0.5;
+  auto toBoard = [&](const Point& p) {
+    return Vector2{Rounded((p.x - cx) * scale), Rounded((cy - p.y) * scale)};
+  };
+
+  // Single precision can flatten a very thin triangle; one that no longer turns the way the
+  // triangulation made it could not be drawn without touching a neighbour, so it goes.
+  Mesh mesh = source;
+  std::erase_if(mesh.triangles, [&](const MeshTriangle& t) {
+    return !(Orientation(toBoard(mesh.points[t.corners[0]]), toBoard(mesh.points[t.corners[1]]),
+                         toBoard(mesh.points[t.corners[2]])) < 0);
+  });
+  DropUnusedPoints(mesh);
+  if (mesh.triangles.empty()) return preset;
+
+  const Frame frame{toBoard, pictureWidth, pictureHeight};
+  const int count = static_cast<int>(mesh.triangles.size());
+  if (settings.segments > 0) {
+    return Assemble(mesh, SegmentMesh(mesh, static_cast<double>(count) / settings.segments), frame, settings);
+  }
+  if (settings.trianglesPerSegment > 0) {
+    return Assemble(mesh, SegmentMesh(mesh, settings.trianglesPerSegment), frame, settings);
+  }
+  // The largest segments whose markers stay apart at their framing zoom: fewer segments means
+  // fewer camera moves, and a small enough segment is framed at maxZoom, where they are apart.
+  constexpr double kShrink = 0.75;
+  constexpr double kSmallest = 4;
+  for (double target = count; ; target *= kShrink) {
+    preset = Assemble(mesh, SegmentMesh(mesh, target), frame, settings);
+    if (target < kSmallest || FramingOverlaps(preset).empty()) return preset;
+  }
 }
 
 }  // namespace plenora::levelimport

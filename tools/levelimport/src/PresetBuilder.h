@@ -1,17 +1,18 @@
 #pragma once
 // Turns the coloured mesh into the level's PuzzlePreset: board coordinates, segments with their
 // required lines and bounds, and the zoom that keeps every vertex touchable.
+#include "Framing.h"
 #include "Mesh.h"
 #include "puzzle/model/preset/PuzzlePreset.h"
 
 namespace plenora::levelimport {
 
-// The board's scale in canvas units: preset unit 1 at zoom 1 is half the board's shorter side.
-constexpr double kBoardHalfSize = 540;
-constexpr double kMarkerRadius = 30;
-
 struct PresetSettings {
-  int trianglesPerSegment = 150;
+  // Exactly this many segments (as far as the picture's islands allow); 0: by size.
+  int segments = 0;
+  // About this many triangles a segment; 0: the largest segments whose markers do not overlap
+  // when the board frames them.
+  int trianglesPerSegment = 0;
   // Canvas units two vertex centres need between them at the largest zoom to be told apart by a
   // finger: two marker radii and a gap.
   double touchSpacing = 80;

@@ -123,6 +123,41 @@ EdgeField::EdgeField(const Picture& picture, float threshold)
   Chamfer(distance_, width_, height_);
 }
 
+void EdgeField::UseShapeCorners(const Palette& fills, int radius) {
+  // At a border point, the disc around it is split between the fills that meet there: half and
+  // half along a straight border, a quarter and three quarters at a right-angled tip. The score
+  // is how far the largest share is from half.
+  constexpr float kLeastScore = 0.12f;  // a turn of about 40 degrees
+  cornerThreshold_ = kLeastScore;
+  const int pictureWidth = width_ - 1, pictureHeight = height_ - 1;
+  std::vector<std::pair<int, int>> disc;
+  for (int dy = -radius; dy < radius; ++dy) {
+    for (int dx = -radius; dx < radius; ++dx) {
+      if ((dx + 0.5) * (dx + 0.5) + (dy + 0.5) * (dy + 0.5) <= radius * radius) disc.emplace_back(dx, dy);
+    }
+  }
+  std::vector<int> shares(fills.Fills().size() + 1);
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const size_t i = Index(x, y);
+      if (!IsEdge(x, y)) {
+        corner_[i] = 0;
+        continue;
+      }
+      std::fill(shares.begin(), shares.end(), 0);
+      for (const auto& [dx, dy] : disc) {
+        const int px = x + dx, py = y + dy;
+        const bool inside = px >= 0 && py >= 0 && px < pictureWidth && py < pictureHeight;
+        ++shares[inside ? fills.Label(px, py) + 1 : 0];
+      }
+      const int largest = *std::max_element(shares.begin(), shares.end());
+      corner_[i] = std::abs(static_cast<float>(largest) / disc.size() - 0.5f);
+      // A point deep inside one fill's disc is not on a border at this scale.
+      if (largest == static_cast<int>(disc.size())) corner_[i] = 0;
+    }
+  }
+}
+
 float EdgeField::Distance(double x, double y) const {
   const int ix = std::clamp(static_cast<int>(std::lround(x)), 0, width_ - 1);
   const int iy = std::clamp(static_cast<int>(std::lround(y)), 0, height_ - 1);
@@ -139,21 +174,21 @@ std::vector<Point> SamplePoints(const Picture& picture, const EdgeField& edges,
   struct Candidate {
     Point p;
     bool isCorner;
-    float strength;
+    float rank;  // sharpest corners first, then strongest changes
   };
   std::vector<Candidate> edgeCandidates;
   for (int y = 0; y < edges.Height(); ++y) {
     for (int x = 0; x < edges.Width(); ++x) {
       if (!edges.Touches(x, y) || !edges.IsEdge(x, y)) continue;
       // Corners of shapes must be vertices or the triangles cut them off.
-      const bool isCorner = edges.Cornerness(x, y) >= edges.Strength(x, y) * 0.75f;
-      edgeCandidates.push_back({{double(x), double(y)}, isCorner, edges.Strength(x, y)});
+      const bool isCorner = edges.IsCorner(x, y);
+      edgeCandidates.push_back({{double(x), double(y)}, isCorner, isCorner ? edges.Cornerness(x, y) : edges.Strength(x, y)});
     }
   }
   std::stable_sort(edgeCandidates.begin(), edgeCandidates.end(),
                    [](const Candidate& a, const Candidate& b) {
                      if (a.isCorner != b.isCorner) return a.isCorner;
-                     return a.strength > b.strength;
+                     return a.rank > b.rank;
                    });
 
   // The scatter: one jittered candidate per half-spacing cell over the opaque area, shuffled.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Mesh.h"
+#include "Palette.h"
 #include "Picture.h"
 
 namespace plenora::levelimport {
@@ -21,6 +22,12 @@ class EdgeField {
   float Strength(int x, int y) const { return strength_[Index(x, y)]; }
   // How far a straight edge is from passing this point (corners and junctions score high).
   float Cornerness(int x, int y) const { return corner_[Index(x, y)]; }
+  bool IsCorner(int x, int y) const {
+    return cornerThreshold_ < 0 ? Cornerness(x, y) >= Strength(x, y) * 0.75f : Cornerness(x, y) >= cornerThreshold_;
+  }
+  // Takes the corners of the picture's shapes instead of those of its pixels: a staircase along a
+  // slanted border is a corner at every step, the tip of a shape is one at its own scale.
+  void UseShapeCorners(const Palette& fills, int radius);
   // Distance in pixels to the nearest edge point.
   float Distance(double x, double y) const;
   // One of the four pixels around this corner is opaque enough to be part of the picture.
@@ -35,6 +42,7 @@ class EdgeField {
   std::vector<float> corner_;
   std::vector<float> distance_;
   std::vector<char> touches_;
+  float cornerThreshold_ = -1;
 };
 
 struct SamplingSettings {

@@ -139,10 +139,10 @@ std::vector<std::vector<int>> Islands(const Graph& graph) {
 // Each island gets seeds for its share of segments, spread by farthest-point picking from its
 // middle; then a few rounds move each seed to its region's middle and slow regions that came
 // out too large.
-std::vector<int> BalancedRegions(const Graph& graph, int target) {
+std::vector<int> BalancedRegions(const Graph& graph, double target) {
   std::vector<int> seeds;
   for (const std::vector<int>& island : Islands(graph)) {
-    const int wanted = std::max(1, static_cast<int>(std::lround(static_cast<double>(island.size()) / target)));
+    const int wanted = std::max(1, static_cast<int>(std::lround(island.size() / target)));
     const size_t first = seeds.size();
     seeds.push_back(NearestTriangle(graph, Mean(graph, island), island));
     std::vector<double> nearestSeed(island.size(), kInfinity);
@@ -175,8 +175,8 @@ std::vector<int> BalancedRegions(const Graph& graph, int target) {
 
 // Folds regions far below the target into the neighbour they share most edges with (an island
 // into the nearest region), smallest first, then numbers the regions 0..n-1.
-std::vector<int> MergeSmall(const Graph& graph, std::vector<int> region, int target) {
-  const int minimum = std::max(1, target / 3);
+std::vector<int> MergeSmall(const Graph& graph, std::vector<int> region, double target) {
+  const int minimum = std::max(1, static_cast<int>(target / 3));
   while (true) {
     int regions = 0;
     for (int r : region) regions = std::max(regions, r + 1);
@@ -260,10 +260,10 @@ void Settle(const Mesh& mesh, std::vector<int>& segment) {
 
 }  // namespace
 
-std::vector<int> SegmentMesh(const Mesh& mesh, int trianglesPerSegment) {
+std::vector<int> SegmentMesh(const Mesh& mesh, double trianglesPerSegment) {
   const int count = static_cast<int>(mesh.triangles.size());
   if (count == 0) return {};
-  const int target = std::max(1, trianglesPerSegment);
+  const double target = std::max(1.0, trianglesPerSegment);
   const Graph graph = BuildGraph(mesh);
   const std::vector<int> region = MergeSmall(graph, BalancedRegions(graph, target), target);
 

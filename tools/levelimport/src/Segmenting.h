@@ -12,6 +12,6 @@ namespace plenora::levelimport {
 // to the segment opened before it (a separate island is reached by the nearest jump). Every
 // segment has a line of its own to draw, and every triangle is in the segment where its last side
 // becomes required (where it fills).
-std::vector<int> SegmentMesh(const Mesh& mesh, int trianglesPerSegment);
+std::vector<int> SegmentMesh(const Mesh& mesh, double trianglesPerSegment);
 
 }  // namespace plenora::levelimport

@@ -77,13 +77,20 @@ TEST(CheckPreset, TellsWhyALevelCannotBePlayed) {
       {"markers that overlap at full zoom",
        Replace(Square(Triangles(0, 0).c_str(), Replace(kOneSegment, R"("x":-1,"y":1)", R"("x":-0.98,"y":-0.9)").c_str(), 1),
                R"("segmentsBounds")", R"("maxZoom":1,"segmentsBounds")"),
-       "vertices 0 and 3 are 55.1 canvas units apart"},
+       "vertices 0 and 3 are 53.0 canvas units apart"},
+      {"markers apart at full zoom that overlap where the board frames their segment",
+       Square(Triangles(0, 0).c_str(), Replace(kOneSegment, R"("x":-1,"y":1)", R"("x":-0.98,"y":-0.9)").c_str(), 1),
+       "segment 0: vertices 0 and 3 are 53.0 canvas units apart when the board frames it (zoom 1.00)"},
   };
   for (const auto& c : cases) {
     const CheckReport report = CheckPreset(Read(c.json));
     EXPECT_FALSE(report.passed) << c.name;
     EXPECT_NE(report.reason.find(c.reason), std::string::npos) << c.name << ": " << report.reason;
   }
+  // Levels made before segments were sized by their framing get the overlap reported, not refused.
+  const CheckReport older = CheckPreset(Read(cases[4].json), true);
+  EXPECT_TRUE(older.passed) << older.reason;
+  EXPECT_EQ(older.framingOverlaps, 1);
 }
 
 TEST(CheckPreset, RefusesWhatTheValidatorRefuses) {

@@ -81,9 +81,9 @@ TEST_F(BuildPresetTest, BoundsFrameEachSegmentAndZoomKeepsVerticesTouchable) {
       EXPECT_LE(std::abs(p.y - b.y), b.w * 0.5f);
     }
   }
-  // 10 pixels = 0.09 board units; 80 canvas units / (540 * 0.09) = 1.65, up to a tenth.
+  // 10 pixels = 0.09 board units; 80 canvas units / (520 * 0.09) = 1.71, up to a tenth.
   EXPECT_NEAR(ClosestVertices(preset_).distance, 0.09f, 1e-5);
-  EXPECT_FLOAT_EQ(preset_.maxZoom, 1.7f);
+  EXPECT_FLOAT_EQ(preset_.maxZoom, 1.8f);
 }
 
 TEST(MaxZoomFor, ScalesWithDensityAndNeverGoesBelowOne) {
@@ -91,7 +91,7 @@ TEST(MaxZoomFor, ScalesWithDensityAndNeverGoesBelowOne) {
   const struct {
     float spacing;
     float zoom;
-  } cases[] = {{0.5f, 1.0f}, {80.0f / 540 / 2, 2.0f}, {0.02f, 7.5f}, {0.0f, 1.0f}};
+  } cases[] = {{0.5f, 1.0f}, {80.0f / 520 / 2, 2.0f}, {0.02f, 7.7f}, {0.0f, 1.0f}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(MaxZoomFor(c.spacing, settings), c.zoom) << c.spacing;
 }
 
