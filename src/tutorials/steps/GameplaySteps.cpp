@@ -132,7 +132,8 @@ bool TutorialDynamicUndoStep::TryShow() {
   PointAt(hand, ButtonNode<UndoButton>());
   SetInteractable<HintButton>(false);
   SetInteractable<ZoomButton>(false);
-  if (auto* input = GameplayService::Find<PuzzleInput>()) input->RequestBlock();
+  blockedInput = GameplayService::Find<PuzzleInput>();
+  if (PuzzleInput* input = blockedInput.Get()) input->RequestBlock();
   isHardTimerComplete = false;
   engine::FireAndForget(RunHardTimer(++showings), "dynamic undo timer");
   Subscribe(this, &TutorialDynamicUndoStep::Puzzle_OnUndoPerformed);
@@ -149,7 +150,9 @@ void TutorialDynamicUndoStep::Release() {
   hand.Hide();
   SetInteractable<HintButton>(true);
   SetInteractable<ZoomButton>(true);
-  if (auto* input = GameplayService::Find<PuzzleInput>()) input->RequestUnblock();
+  // The board that was blocked, not the one of a level started since.
+  if (PuzzleInput* input = blockedInput.Get()) input->RequestUnblock();
+  blockedInput.Reset();
   isHardTimerComplete = true;
 }
 

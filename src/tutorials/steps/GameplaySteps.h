@@ -16,6 +16,7 @@ struct HintsCountChangedEvent;
 struct PuzzleConnectionRemovedEvent;
 struct PuzzleUndoPerformedEvent;
 struct PuzzleZoomAppliedEvent;
+class PuzzleInput;
 class PuzzleVertexView;
 
 // Points at the undo button until no wrong line is left.
@@ -51,6 +52,7 @@ class TutorialDynamicUndoStep : public TutorialGameplayMessageStep {
   void Release();
 
   StepHand hand;
+  engine::Handle<PuzzleInput> blockedInput;
   bool isHardTimerComplete = true;
   // Each showing has its number, so a timer started by an earlier one does nothing.
   std::uint64_t showings = 0;
