@@ -14,7 +14,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
 #include "frame/director/Director.h"
+#include "engine/core/Scenes.h"
+#include "meta/challenge/ChallengeRemote.h"
+#include "meta/challenge/UIChallengeCell.h"
 #include "meta/collection/LevelButton.h"
+#include "meta/collection/UIBottomOverlayScreen.h"
+#include "frame/ui/buttons/ToggleButton.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/LevelConfig.h"
 #include "tutorials/view/TutorialHand.h"
@@ -24,8 +29,8 @@ namespace {
 
 // The buttons that move a player on, most wanted first: leave the finished level, take the
 // reward as it is, go on past the rank view, play an offered level, close a notice.
-constexpr std::array<std::string_view, 7> kButtonNames = {"NextLevelButton", "FreeButton",  "CancelButton", "NextButton",
-                                                          "SkipAdButton",    "WatchButton", "CloseButton"};
+constexpr std::array<std::string_view, 8> kButtonNames = {"NextLevelButton", "FreeButton",  "CancelButton", "NextButton",
+                                                          "SkipAdButton",    "WatchButton", "CloseButton", "ChallengeButton"};
 
 int Rank(std::string_view name) {
   const auto found = std::find(kButtonNames.begin(), kButtonNames.end(), name);
@@ -129,10 +134,51 @@ std::optional<AutoPilot::Target> FindNextLevel() {
   return AutoPilot::Target{"drag the map toward level " + std::to_string(next), centre, false, {0, dy}};
 }
 
+std::optional<AutoPilot::Target> Tap(const std::string& what, engine::Node& node) {
+  engine::Canvas* canvas = node.GetComponentInParent<engine::Canvas>();
+  if (!canvas) return std::nullopt;
+  if (auto point = TappablePoint(node, *canvas->RootCanvas())) return AutoPilot::Target{what, *point, true, {}};
+  return std::nullopt;
+}
+
+// Once the calendar is open, today's picture comes first: the daily tab, then today's cell
+// (paying for it when it asks). With today's picture done the map's tab comes back.
+struct DailyStep {
+  bool handled = false;  // the calendar decides the next step, even if that is to wait
+  std::optional<AutoPilot::Target> target;
+};
+
+DailyStep FindDailyStep() {
+  const Inventory* inventory = Director::Inventory();
+  engine::Scene scene = engine::Scenes::Find("Collection");
+  if (!inventory || !inventory->IsChallengeUnlocked() || !scene || !LevelButton::isLevelTransitionAvailable()) return {};
+  auto* overlay = scene.Root()->GetComponentInChildren<UIBottomOverlayScreen>();
+  if (!overlay || !overlay->challengeToggle || !overlay->collectionToggle) return {};
+  const auto today = FindTodaysPicture(challenge_remote::Challenges(), challenge_remote::Now(),
+                                       inventory->FirstTimeOpenChallengeDate(), challenge_remote::TutorialLevelId());
+  const bool wanted = today && !inventory->IsLevelComplete(today->levelId);
+  const bool dailyShown = !UIBottomOverlayScreen::isCollection();
+  if (!wanted) {
+    if (!dailyShown) return {};
+    return {true, Tap("the map tab", *overlay->collectionToggle->GetNode())};
+  }
+  if (!dailyShown) return {true, Tap("the daily tab", *overlay->challengeToggle->GetNode())};
+  for (UIChallengeCell* cell : scene.Root()->GetComponentsInChildren<UIChallengeCell>()) {
+    if (cell->Challenge() != today->challenge || cell->Index() != today->day) continue;
+    const std::string what = "today's picture " + cell->MLevelId();
+    if (cell->cellState == UIChallengeCellState::LockedByCurrency && cell->unlockByCureencyButton)
+      return {true, Tap("pay for " + what, *cell->unlockByCureencyButton->GetNode())};
+    return {true, Tap(what, *cell->GetNode())};
+  }
+  return {true, std::nullopt};
+}
+
 }  // namespace
 
 std::optional<AutoPilot::Target> AutoPilot::FindTarget() {
   if (auto button = FindScreenButton()) return button;
+  const DailyStep daily = FindDailyStep();
+  if (daily.handled) return daily.target;
   if (auto pointed = FindPointedButton()) return pointed;
   return FindNextLevel();
 }

@@ -12,9 +12,11 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/assets/AssetLoader.h"
+#include "engine/platform/clock/GameClock.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "engine/random/Random.h"
 #include "engine/sdl/SdlBackend.h"
+#include "meta/collection/UIBottomOverlayScreen.h"
 #include "engine/task/FireAndForget.h"
 
 namespace plenora {
@@ -43,6 +45,12 @@ int GameApp::Run() {
   const fs::path assets = FindAssets(options_);
   Log::Info("assets: " + assets.string() + ", data: " + DataFolder::Path().string());
   Platform::UseAssets(std::make_shared<AssetLoader>(assets));
+  if (options_.now) {
+    Platform::UseClock(std::make_shared<GameClock>(*options_.now));
+    Log::Info("the game clock starts at " + FormatLocalDateTime(*options_.now));
+  }
+
+  if (options_.dailyTab) UIBottomOverlayScreen::isCollection() = false;
 
   std::unique_ptr<Backend> backend;
   if (options_.headless) {

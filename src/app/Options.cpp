@@ -9,6 +9,8 @@ namespace plenora {
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   Options o;
   std::string window;
+  std::string now;
+  std::string tab;
   CLI::App app{"Plenora: draw the lines, fill the picture."};
   app.name("plenora");
   app.add_option("--data-dir", o.dataDir, "folder of the player's data (save file, settings, caches)");
@@ -24,6 +26,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   app.add_option("--screenshot", o.screenshot, "write the last frame as PNG at exit");
   app.add_option("--remote-config-url", o.remoteConfigUrl, "base address of the web configuration");
   app.add_option("--log", o.logFile, "also append the log to this file");
+  app.add_option("--tab", tab, "the map's tab to open first: map or daily")->check(CLI::IsMember({"map", "daily"}));
+  auto* nowOption = app.add_option("--now", now, "start the game clock at this local time, YYYY-MM-DDTHH:MM:SS");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
@@ -42,6 +46,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     o.windowWidth = std::stoi(m[1]);
     o.windowHeight = std::stoi(m[2]);
   }
+  if (nowOption->count() > 0) {
+    o.now = engine::ParseLocalDateTime(now);
+    if (!o.now)
+      return {std::nullopt, 2,
+              "plenora: --now takes a local date and time as YYYY-MM-DDTHH:MM:SS, for example 2026-12-25T09:30:00 (got '" +
+                  now + "')"};
+  }
+  o.dailyTab = tab == "daily";
   if (o.headless && o.fixedDt == 0) o.fixedDt = 1.0 / 60.0;
   return {o, 0, {}};
 }

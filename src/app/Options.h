@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/clock/LocalDateTime.h"
+
 namespace plenora {
 
 struct Options {
@@ -23,6 +25,8 @@ struct Options {
   std::string screenshot;
   std::string remoteConfigUrl;
   std::string logFile;
+  std::optional<engine::DateTime> now;
+  bool dailyTab = false;  // the map opens on its daily-challenge tab  // the game clock starts here instead of the machine's time
 };
 
 struct ParsedOptions {

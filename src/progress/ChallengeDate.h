@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/platform/clock/LocalDateTime.h"
+
 namespace plenora {
 
-using DateTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-using DateTime = std::chrono::local_time<DateTicks>;
+using engine::DateTicks;
+using engine::DateTime;
 
 // Ticks between 0001-01-01 and 1970-01-01, where the clock's epoch lies.
 inline constexpr std::int64_t kTicksAtUnixEpoch = 621'355'968'000'000'000;

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/platform/Platform.h"
+#include "engine/platform/clock/SystemClock.h"
+
 namespace plenora {
 namespace {
 
@@ -28,14 +31,7 @@ bool Accept(std::string_view text, std::size_t& at, char c) {
   return true;
 }
 
-// Local wall time of an instant on this machine.
-DateTime ToLocal(std::chrono::sys_time<DateTicks> instant) {
-  const auto seconds = floor<std::chrono::seconds>(instant);
-  const std::time_t t = seconds.time_since_epoch().count();
-  std::tm local{};
-  localtime_r(&t, &local);
-  return DateTime(instant.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff));
-}
+DateTime ToLocal(std::chrono::sys_time<DateTicks> instant) { return engine::SystemClock::ToLocal(instant); }
 
 // The offset from UTC that this machine's zone has at a local wall time.
 long OffsetSecondsAt(DateTime local) {
@@ -56,9 +52,7 @@ long OffsetSecondsAt(DateTime local) {
 
 }  // namespace
 
-DateTime IsoDateTime::LocalNow() {
-  return ToLocal(std::chrono::time_point_cast<DateTicks>(std::chrono::system_clock::now()));
-}
+DateTime IsoDateTime::LocalNow() { return engine::Platform::Clock().LocalNow(); }
 
 std::string IsoDateTime::FormatLocal(DateTime local) {
   const auto days = floor<std::chrono::days>(local);

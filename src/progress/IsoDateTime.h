@@ -12,6 +12,7 @@ namespace plenora {
 
 class IsoDateTime {
  public:
+  // The game clock's local time (the machine's, or the one a run was started at).
   static DateTime LocalNow();
   static std::string FormatLocal(DateTime local);
   // Accepts an offset or "Z" (converted to this machine's local time), or none (taken as local

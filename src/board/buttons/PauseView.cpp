@@ -8,6 +8,7 @@
 #include "board/controller/PuzzleController.h"
 #include "puzzle/content/ContentManager.h"
 #include "puzzle/content/LevelConfig.h"
+#include "frame/session/RunningGame.h"
 #include "services/channel/KivAdsManager.h"
 
 namespace plenora {
@@ -47,7 +48,7 @@ void PauseView::OnExit() {
     KivAdsManager::OnInGame(std::to_string(config->inScrollViewId), HintButton::useHintTimes(), UndoButton::useUndoTimes(),
                             std::string(LevelTypeName(config->type)), "0");
   } else {
-    KivAdsManager::OnInGame(levelID, HintButton::useHintTimes(), UndoButton::useUndoTimes(), "daily", "0");
+    KivAdsManager::OnInGame(RunningGame::Current().currentChallengeid, HintButton::useHintTimes(), UndoButton::useUndoTimes(), "daily", "0");
   }
 }
 

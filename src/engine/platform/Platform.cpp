@@ -2,6 +2,7 @@
 
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/haptics/ControllerHaptics.h"
+#include "engine/platform/clock/SystemClock.h"
 #include "engine/platform/http/CurlHttpClient.h"
 #include "engine/platform/notifications/FileNotificationCenter.h"
 #include "engine/platform/storage/DataFolder.h"
@@ -19,6 +20,7 @@ struct Services {
   std::shared_ptr<IUrlOpener> urls;
   std::shared_ptr<IAudio> audio;
   std::shared_ptr<IHaptics> haptics;
+  std::shared_ptr<IClock> clock;
 };
 
 Services& Installed() {
@@ -68,6 +70,10 @@ IHaptics& Platform::Haptics() {
   return OrDefault(Installed().haptics, [] { return std::make_shared<ControllerHaptics>(); });
 }
 
+IClock& Platform::Clock() {
+  return OrDefault(Installed().clock, [] { return std::make_shared<SystemClock>(); });
+}
+
 void Platform::UseStore(std::shared_ptr<IKeyValueStore> store) { Installed().store = std::move(store); }
 void Platform::UseAssets(std::shared_ptr<AssetLoader> assets) {
   Installed().assets = std::move(assets);
@@ -82,8 +88,11 @@ void Platform::UseHaptics(std::shared_ptr<IHaptics> haptics) {
   Installed().haptics = std::move(haptics);
 }
 
+void Platform::UseClock(std::shared_ptr<IClock> clock) { Installed().clock = std::move(clock); }
+
 void Platform::Reset() {
   Services& services = Installed();
+  services.clock.reset();
   // Audio first: it may still read clips through the assets folder.
   services.audio.reset();
   services.haptics.reset();

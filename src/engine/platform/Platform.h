@@ -8,6 +8,7 @@
 #include "engine/audio/IAudio.h"
 #include "engine/haptics/IHaptics.h"
 #include "engine/platform/assets/AssetLoader.h"
+#include "engine/platform/clock/IClock.h"
 #include "engine/platform/http/IHttpClient.h"
 #include "engine/platform/notifications/INotificationCenter.h"
 #include "engine/platform/storage/IKeyValueStore.h"
@@ -24,6 +25,7 @@ class Platform {
   static IUrlOpener& Urls();               // default: xdg-open
   static IAudio& Audio();                  // default: SDL_mixer over the assets folder
   static IHaptics& Haptics();              // default: game controller rumble
+  static IClock& Clock();                  // default: the machine's local time
 
   static void UseStore(std::shared_ptr<IKeyValueStore> store);
   static void UseAssets(std::shared_ptr<AssetLoader> assets);
@@ -32,6 +34,7 @@ class Platform {
   static void UseUrls(std::shared_ptr<IUrlOpener> urls);
   static void UseAudio(std::shared_ptr<IAudio> audio);
   static void UseHaptics(std::shared_ptr<IHaptics> haptics);
+  static void UseClock(std::shared_ptr<IClock> clock);
 
   // Drops every installed service (between tests, and at exit before SDL shuts down).
   static void Reset();

@@ -1,24 +1,16 @@
 #include "frame/playgrounds/Playground.h"
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/FireAndForget.h"
 #include "frame/InvalidOperationError.h"
 
 namespace plenora {
 namespace {
-std::string Now() {
-  const std::time_t t = std::time(nullptr);
-  char text[32];
-  std::tm local{};
-  localtime_r(&t, &local);
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
+std::string Now() { return engine::FormatLocalDateTime(engine::Platform::Clock().LocalNow()); }
 }  // namespace
 
 void Playground::LoadAsync(Callback onLoaded) {

@@ -5,6 +5,8 @@
 // of the game in the same process) starts from a clean state with Reset(). The classes keep
 // their names as accessors (HintButton::useHintTimes() reads and writes useHintTimes here).
 // Only engine types and pointers to forward-declared classes: every layer may include it.
+#include <string>
+
 #include "engine/core/Callback.h"
 #include "engine/ui/UiAction.h"
 
@@ -30,6 +32,9 @@ struct RunningGame {
   engine::UiAction collectionMoveFinished; // CollectionController::OnMoveFinished
   bool isCollection = true;                // UIBottomOverlayScreen::isCollection (the map's tab)
   GameTip* gameTip = nullptr;              // GameTip::instance: the last tip made
+  float challengeScrollPosition = 1.0f;    // UIChallengeScroll::scrollPosition (1 = the top)
+  std::string currentChallengeid;          // UIChallengeCell::currentChallengeid: "<month>_<day>"
+  engine::UiAction challengeButtonClicked; // UIChallengeUnlockedScreen::OnChallengeButtonClicked
 
   // services/
   KivAdsManager* kivAds = nullptr;   // KivAdsManager::instance

@@ -4,6 +4,7 @@
 
 #include "frame/director/Director.h"
 #include "frame/events/EventBusExtension.h"
+#include "meta/challenge/ChallengeCalendar.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/ContentSettings.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -11,7 +12,8 @@
 namespace plenora {
 namespace {
 
-// Reads the settings' challenges at each completion, as the save file did before.
+// Reads the settings' challenges at each completion, as the save file did before. The daily
+// tutorial level stands for the day it is played on: the day the calendar was first shown.
 class ContentDailyChallenges : public IDailyChallenges {
  public:
   std::optional<ChallengeDays> FindChallengeDays(const std::string& levelID) const override {
@@ -21,6 +23,15 @@ class ContentDailyChallenges : public IDailyChallenges {
     for (const auto& challenge : content->dailyChallenges) {
       if (challenge.IsContainsId(levelID))
         return ChallengeDays{challenge.BeginDate(), challenge.GetDayIndex(levelID), challenge.Levels()};
+    }
+    const Inventory* inventory = Director::Inventory();
+    if (levelID.empty() || levelID != content->dailyChallengeTutorialLevelId || !inventory) return std::nullopt;
+    const auto& firstOpen = inventory->FirstTimeOpenChallengeDate();
+    if (!firstOpen) return std::nullopt;
+    for (const auto& challenge : content->dailyChallenges) {
+      const int day = static_cast<int>(engine::ToCivil(*firstOpen).day);
+      if (ChallengeCalendar(challenge, *firstOpen).IsTutorialDay(day, firstOpen) && day <= challenge.LevelsCount())
+        return ChallengeDays{challenge.BeginDate(), day - 1, challenge.Levels()};
     }
     return std::nullopt;
   }

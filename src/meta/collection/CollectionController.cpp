@@ -13,6 +13,7 @@
 #include "meta/collection/CollectionTutorialView.h"
 #include "meta/collection/LevelButton.h"
 #include "meta/collection/LevelsBlockView.h"
+#include "meta/collection/UIBottomOverlayScreen.h"
 #include "meta/rewarded/UIRewardedLevelScreen.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/ContentManager.h"
@@ -46,7 +47,7 @@ void CollectionController::Initialize() {
   engine::Log::Info("CompletedLevelsCount" + std::to_string(completed));
   engine::Log::Info("completedLevelsCountToUnlockChallenge" + std::to_string(levelsToUnlock));
   if (inventory && completed >= levelsToUnlock && !inventory->IsChallengeUnlocked()) {
-    engine::Log::Info("[CollectionController] the challenge announcement is not available in this build");
+    UIBottomOverlayScreen::OpenChallengeAnnouncement();
   } else if (popupAvailable) {
     OfferRewardedLevel();
   }

@@ -6,6 +6,8 @@
 #include "frame/director/Director.h"
 #include "frame/ui/UIManager.h"
 #include "frame/ui/buttons/ToggleButton.h"
+#include "meta/challenge/UIChallengeScreen.h"
+#include "meta/challenge/UIChallengeUnlockedScreen.h"
 #include "meta/collection/UICompleteToUnlockScreen.h"
 #include "services/channel/KivAdsManager.h"
 
@@ -17,17 +19,33 @@ void UIBottomOverlayScreen::Start() {
   KivAdsManager::hideBanner();
 }
 
+void UIBottomOverlayScreen::OnEnable() {
+  UIChallengeUnlockedScreen::OnChallengeButtonClicked().AddListener(this, &UIBottomOverlayScreen::OnChallengeAnnounced);
+}
+
+void UIBottomOverlayScreen::OnDisable() {
+  UIChallengeUnlockedScreen::OnChallengeButtonClicked().RemoveListener(this, &UIBottomOverlayScreen::OnChallengeAnnounced);
+}
+
+void UIBottomOverlayScreen::OnChallengeAnnounced() {
+  if (collectionToggle) collectionToggle->SetActive(false);
+  if (challengeToggle) challengeToggle->SetActive(true);
+  OpenChallenge(true);
+}
+
 void UIBottomOverlayScreen::OpenCollection() {
   isCollection() = true;
   ShowCollection(true);
   ShowChallenge(false);
 }
 
-// The challenge's cup animation comes with the daily challenge itself; its panel opens either way.
 void UIBottomOverlayScreen::OpenChallenge(bool isWithAnimation) {
   isCollection() = false;
   ShowCollection(false);
-  if (isWithAnimation) engine::Log::Info("[UIBottomOverlayScreen] the challenge opens without its unlock animation in this build");
+  if (isWithAnimation && challenge) {
+    challenge->PlayUnlockAnimationOnLaunch();
+    challenge->SetRaycastBlockersEnabled(true);
+  }
   ShowChallenge(true);
 }
 
@@ -39,7 +57,7 @@ void UIBottomOverlayScreen::ShowCollection(bool toShow) {
 }
 
 void UIBottomOverlayScreen::ShowChallenge(bool toShow) {
-  if (challenge) challenge->SetActive(toShow);
+  if (challenge) challenge->GetNode()->SetActive(toShow);
 }
 
 void UIBottomOverlayScreen::SetInteractable(bool isInteractable) {
@@ -48,12 +66,9 @@ void UIBottomOverlayScreen::SetInteractable(bool isInteractable) {
 
 void UIBottomOverlayScreen::OnChallengeLocked(int levelsLeft) {
   if (levelsLeft <= 0) {
-    // Enough pictures are done: the announcement that unlocks the challenge is not in this build,
-    // so the tab opens rather than asking for "0 more".
-    engine::Log::Info("[UIBottomOverlayScreen] the challenge is earned; its announcement is not available in this build");
-    if (collectionToggle) collectionToggle->SetActive(false);
-    if (challengeToggle) challengeToggle->SetActive(true);
-    OpenChallenge(false);
+    // Enough pictures are done but the unlock was not seen through: announce it again rather
+    // than ask for "0 more".
+    OpenChallengeAnnouncement();
     return;
   }
   UIManager* ui = Director::UI();
@@ -63,6 +78,17 @@ void UIBottomOverlayScreen::OnChallengeLocked(int levelsLeft) {
     return;
   }
   notice->Show(levelsLeft);
+}
+
+bool UIBottomOverlayScreen::OpenChallengeAnnouncement() {
+  UIManager* ui = Director::UI();
+  auto* announcement = ui ? ui->Screens().CreateScreen<UIChallengeUnlockedScreen>() : nullptr;
+  if (!announcement) {
+    engine::Log::Error("[UIBottomOverlayScreen] the challenge announcement could not open");
+    return false;
+  }
+  announcement->Show();
+  return true;
 }
 
 }  // namespace plenora

@@ -12,6 +12,7 @@ class Node;
 }  // namespace engine
 
 class ToggleButton;
+class UIChallengeScreen;
 class ToggleButtonsController;
 
 class UIBottomOverlayScreen : public UIScreen {
@@ -20,7 +21,7 @@ class UIBottomOverlayScreen : public UIScreen {
 
   engine::Node* raycastBlocker = nullptr;  // catches every touch while the overlay is not interactable
   engine::Node* collection = nullptr;
-  engine::Node* challenge = nullptr;
+  UIChallengeScreen* challenge = nullptr;
   ToggleButton* collectionToggle = nullptr;
   ToggleButton* challengeToggle = nullptr;
   ToggleButtonsController* tabs = nullptr;
@@ -35,9 +36,15 @@ class UIBottomOverlayScreen : public UIScreen {
 
   // The tab bar's answer to a press on the locked challenge tab.
   void OnChallengeLocked(int levelsLeft);
+  // The announcement's button: the challenge tab opens with its unlock animation.
+  void OnChallengeAnnounced();
+  // Opens the announcement that the challenge is unlocked; false (logged) when it cannot open.
+  static bool OpenChallengeAnnouncement();
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace plenora

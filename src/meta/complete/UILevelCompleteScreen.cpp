@@ -32,6 +32,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/audio/SoundsManager.h"
 #include "services/audio/VibrationManager.h"
+#include "frame/session/RunningGame.h"
 #include "services/channel/KivAdsManager.h"
 #include "services/host/AppHost.h"
 #include "services/remoteconfig/IRemoteConfig.h"
@@ -111,8 +112,7 @@ void UILevelCompleteScreen::ShowRewards(const LevelConfig* config) {
   const int hints = HintButton::useHintTimes();
   const int undos = UndoButton::useUndoTimes();
   if (!config) {
-    const int challenge = inventory ? inventory->LastStartedChallengeLevelChallengeId() : 0;
-    KivAdsManager::OnInGame(std::to_string(challenge), hints, undos, "daily", "1");
+    KivAdsManager::OnInGame(RunningGame::Current().currentChallengeid, hints, undos, "daily", "1");
     return;
   }
   KivAdsManager::OnInGame(std::to_string(config->inScrollViewId), hints, undos, std::string(LevelTypeName(config->type)),

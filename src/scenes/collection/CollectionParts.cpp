@@ -1,11 +1,16 @@
 #include "scenes/collection/CollectionParts.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/Clips.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "scenes/collection/CollectionLook.h"
 #include "engine/ui/Text.h"
 
 namespace plenora::collection_parts {
 
 using engine::Build;
+using namespace collection_look;
 
 engine::Text* Label(Build& b, const std::string& text, float fontSize, engine::Color color, bool centred) {
   engine::Text* label = nullptr;
@@ -38,6 +43,37 @@ void Lock(engine::Node& parent, float size, engine::Color color, engine::Color h
   Build keyhole = body.Child("Keyhole");
   keyhole.Anchor(engine::Vec2::Half()).Size({size * 0.16f, size * 0.3f});
   Rounded(keyhole, hole, size * 0.08f);
+}
+
+// A white pointing hand whose fingertip is at the node's centre.
+engine::Animator* Hand(Build& hand) {
+  hand.Anchor(engine::Vec2::Half()).Size({40, 40});
+  // The hand points at the level; a tap on it is a tap on the level.
+  hand.With<engine::CanvasGroup>([](engine::CanvasGroup& g) { g.blocksRaycasts = false; });
+  Build ring = hand.Child("Ring");
+  ring.Anchor(engine::Vec2::Half()).Size({150, 150});
+  Rounded(ring, kAccent.WithAlpha(0.28f), 75);
+  Build figure = hand.Child("Figure");
+  figure.Anchor(engine::Vec2::Half()).Size({10, 10}).Rotation(28);
+  for (const bool outline : {true, false}) {
+    const float grow = outline ? 10.0f : 0.0f;
+    const engine::Color colour = outline ? kInk : engine::Color::White();
+    Build finger = figure.Child(outline ? "FingerOutline" : "Finger");
+    finger.Anchor(engine::Vec2::Half()).Pivot({0.5f, 1}).Size({58 + grow, 150 + grow}).Position({0, grow * 0.5f});
+    Rounded(finger, colour, 29 + grow * 0.5f);
+    Build palm = figure.Child(outline ? "PalmOutline" : "Palm");
+    palm.Anchor(engine::Vec2::Half()).Pivot({0.5f, 1}).Size({132 + grow, 140 + grow}).Position({30, -96 + grow * 0.5f});
+    Rounded(palm, colour, 52 + grow * 0.5f);
+  }
+  auto* animator = hand->AddComponent<engine::Animator>();
+  animator->Clip("Show").Add(engine::clips::ScalePop(0.35f, 1.15f, 0.0f)).OnEnd("Animator_OnShown");
+  animator->Clip("Tap")
+      .Add(engine::clips::Scale({0.82f, 0.82f}, 0.28f, engine::Ease::InOutQuad, engine::Vec2{1, 1}))
+      .Then(engine::clips::Scale({1, 1}, 0.32f, engine::Ease::OutBack))
+      .Then(engine::clips::Wait(0.5f))
+      .Loop(-1);
+  hand->Transform().SetLocalScale({0, 0});
+  return animator;
 }
 
 }  // namespace plenora::collection_parts

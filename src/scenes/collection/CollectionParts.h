@@ -9,6 +9,7 @@
 namespace plenora {
 
 namespace engine {
+class Animator;
 class Image;
 class Text;
 }  // namespace engine
@@ -21,6 +22,10 @@ engine::Text* Label(engine::Build& b, const std::string& text, float fontSize, e
                     bool centred = true);
 // A padlock of `size` (its body's width) centred in `parent`, at `position`.
 void Lock(engine::Node& parent, float size, engine::Color color, engine::Color hole, engine::Vec2 position = {});
+
+// A white pointing hand whose fingertip is at the node's centre, with its "Show" (ending in
+// "Animator_OnShown") and looping "Tap" clips; it starts hidden at scale 0.
+engine::Animator* Hand(engine::Build& hand);
 
 }  // namespace collection_parts
 }  // namespace plenora

@@ -12,8 +12,10 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "frame/ui/buttons/ToggleButton.h"
+#include "meta/challenge/UIChallengeScreen.h"
 #include "meta/collection/CollectionController.h"
 #include "meta/collection/UIBottomOverlayScreen.h"
+#include "scenes/challenge/ChallengeTemplates.h"
 #include "scenes/collection/CollectionLook.h"
 #include "scenes/collection/CollectionParts.h"
 #include "scenes/collection/CollectionTemplates.h"
@@ -67,42 +69,12 @@ void BuildMap(Build& panel) {
   controller->canvas = &layer.GetNode();
 }
 
-// A calendar with the month's first days, and a line saying the daily pictures are coming.
+// The calendar tab, between the header and the tab bar.
 void BuildChallengePanel(Build& canvas, UIBottomOverlayScreen& overlay) {
   Build panel = canvas.Child("Challenge");
   panel.Anchors({0, 0}, {1, 1}).Size({0, -(kHeaderHeight + kTabBarHeight)}).Position({0, (kTabBarHeight - kHeaderHeight) * 0.5f});
-  Build calendar = panel.Child("Calendar");
-  calendar.Anchor(Vec2::Half()).Size({360, 340}).Position({0, 140});
-  Build shade = calendar.Child("Shadow");
-  shade.Stretch().Position({0, -12});
-  Rounded(shade, kShadow, 48);
-  Build page = calendar.Child("Page");
-  page.Stretch();
-  Rounded(page, kCard, 48);
-  Build band = calendar.Child("Band");
-  band.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 96});
-  Rounded(band, kVideo, 48);
-  Build bandFoot = band.Child("Foot");
-  bandFoot.Anchors({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size({0, 44});
-  Rounded(bandFoot, kVideo, 0);
-  for (int i = 0; i < 2; ++i) {
-    Build ring = calendar.Child("Ring" + std::to_string(i));
-    ring.Anchor({0.5f, 1}).Size({30, 76}).Position({i == 0 ? -90.0f : 90.0f, 0});
-    Rounded(ring, kInk, 15);
-  }
-  const engine::Color days[] = {ui_palette::kTriangleA, ui_palette::kTriangleB, ui_palette::kTriangleC};
-  for (int i = 0; i < 6; ++i) {
-    Build day = calendar.Child("Day" + std::to_string(i));
-    day.Anchor(Vec2::Half()).Size({70, 70}).Position({-95.0f + 95.0f * (i % 3), -10.0f - 90.0f * (i / 3)});
-    Rounded(day, i == 0 ? days[0] : days[i % 3].WithAlpha(0.35f), 18);
-  }
-  Build heading = panel.Child("Heading");
-  heading.Anchor(Vec2::Half()).Size({900, 90}).Position({0, -110});
-  Label(heading, "每日一图", 60, kInk);
-  Build note = panel.Child("Note");
-  note.Anchor(Vec2::Half()).Size({900, 70}).Position({0, -190});
-  Label(note, "每日新图即将上线，敬请期待", 40, kMutedInk);
-  overlay.challenge = &panel.GetNode();
+  overlay.challenge = challenge_templates::BuildPanel(panel);
+  overlay.challenge->bottomOverlayScreen = &overlay;
   panel.Active(false);
 }
 
@@ -171,6 +143,7 @@ void CollectionScene::Build(engine::Node& root) {
 
 void CollectionScene::Register() {
   collection_templates::Register();
+  challenge_templates::Register();
   engine::Scenes::Register(std::string(kAddress), &CollectionScene::Build);
 }
 

@@ -24,28 +24,6 @@ using namespace collection_look;
 using collection_parts::Label;
 using collection_parts::Rounded;
 
-// A white pointing hand whose fingertip is at the node's centre.
-void BuildHand(Build& hand) {
-  hand.Anchor(Vec2::Half()).Size({40, 40});
-  // The hand points at the level; a tap on it is a tap on the level.
-  hand.With<engine::CanvasGroup>([](engine::CanvasGroup& g) { g.blocksRaycasts = false; });
-  Build ring = hand.Child("Ring");
-  ring.Anchor(Vec2::Half()).Size({150, 150});
-  Rounded(ring, kAccent.WithAlpha(0.28f), 75);
-  Build figure = hand.Child("Figure");
-  figure.Anchor(Vec2::Half()).Size({10, 10}).Rotation(28);
-  for (const bool outline : {true, false}) {
-    const float grow = outline ? 10.0f : 0.0f;
-    const engine::Color colour = outline ? kInk : engine::Color::White();
-    Build finger = figure.Child(outline ? "FingerOutline" : "Finger");
-    finger.Anchor(Vec2::Half()).Pivot({0.5f, 1}).Size({58 + grow, 150 + grow}).Position({0, grow * 0.5f});
-    Rounded(finger, colour, 29 + grow * 0.5f);
-    Build palm = figure.Child(outline ? "PalmOutline" : "Palm");
-    palm.Anchor(Vec2::Half()).Pivot({0.5f, 1}).Size({132 + grow, 140 + grow}).Position({30, -96 + grow * 0.5f});
-    Rounded(palm, colour, 52 + grow * 0.5f);
-  }
-}
-
 }  // namespace
 
 void BuildLevelsBlock(engine::Node& root) {
@@ -78,16 +56,7 @@ void BuildTutorialView(engine::Node& root) {
   engine::Node* copy = engine::Templates::Instantiate(kLevelButton, &root);
   if (copy) view->levelButton = copy->GetComponent<LevelButton>();
   Build hand = b.Child("Hand");
-  BuildHand(hand);
-  auto* animator = hand->AddComponent<engine::Animator>();
-  animator->Clip("Show").Add(engine::clips::ScalePop(0.35f, 1.15f, 0.0f)).OnEnd("Animator_OnShown");
-  animator->Clip("Tap")
-      .Add(engine::clips::Scale({0.82f, 0.82f}, 0.28f, engine::Ease::InOutQuad, Vec2{1, 1}))
-      .Then(engine::clips::Scale({1, 1}, 0.32f, engine::Ease::OutBack))
-      .Then(engine::clips::Wait(0.5f))
-      .Loop(-1);
-  hand->Transform().SetLocalScale({0, 0});
-  view->Hand = animator;
+  view->Hand = collection_parts::Hand(hand);
 }
 
 void Register() {

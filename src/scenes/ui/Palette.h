@@ -1,6 +1,6 @@
 #pragma once
 // The game's one palette: every colour the scenes draw with, by what it is. The looks of the
-// screens (ui_palette, collection_look, gameplay_look, rewards_look, screens_look) name these
+// screens (ui_palette, collection_look, challenge_look, gameplay_look, rewards_look, screens_look) name these
 // for their own parts, so a style (the dark one of a later issue) changes them here only.
 #include "engine/core/Color.h"
 
@@ -42,5 +42,8 @@ inline constexpr engine::Color kWarmGold{0.99f, 0.71f, 0.26f};       // the rank
 inline constexpr engine::Color kSparkle{1.0f, 0.86f, 0.45f};
 inline constexpr engine::Color kRed{0.89f, 0.33f, 0.31f};            // a wrong line, a badge
 inline constexpr engine::Color kOverfull{0.97f, 0.84f, 0.82f};
+inline constexpr engine::Color kRuby{0.91f, 0.29f, 0.40f};           // the daily gem star
+inline constexpr engine::Color kBronze{0.82f, 0.55f, 0.36f};         // the daily cups
+inline constexpr engine::Color kSilver{0.66f, 0.71f, 0.78f};
 
 }  // namespace plenora::palette

@@ -14,18 +14,7 @@
 
 namespace plenora {
 namespace {
-std::tm LocalDay(std::chrono::system_clock::time_point t) {
-  const std::time_t raw = std::chrono::system_clock::to_time_t(t);
-  std::tm local{};
-  localtime_r(&raw, &local);
-  return local;
-}
-
-std::string DayText(const std::tm& day) {
-  std::ostringstream out;
-  out << std::put_time(&day, "%Y-%m-%d");
-  return out.str();
-}
+std::string DayText(engine::DateTime now) { return engine::FormatLocalDateTime(now).substr(0, 10); }
 
 // "yyyy-MM-dd" as a comparable number; a text that is no date counts as the earliest day.
 long DayNumber(const std::string& text) {
@@ -58,10 +47,12 @@ void KivAdsManager::OnDestroy() {
   if (instance() == this) instance() = nullptr;
 }
 
-void KivAdsManager::InitData(std::chrono::system_clock::time_point now) {
+void KivAdsManager::InitData() { InitData(engine::Platform::Clock().LocalNow()); }
+
+void KivAdsManager::InitData(engine::DateTime now) {
   TimeEnterGameToday = now;
   auto& store = engine::Platform::Store();
-  const std::string today = DayText(LocalDay(now));
+  const std::string today = DayText(now);
   const std::string last = store.GetString(kLastTimeEnterGameToday, "0001-01-01");
   IsFirstTimeEnterGameToday = DayNumber(today) > DayNumber(last);
   store.SetString(kLastTimeEnterGameToday, today);

@@ -3,6 +3,8 @@
 // native ad block and statistics. One instance, created in the first scene and kept across
 // scene loads; most calls are static and work without it.
 #include <chrono>
+
+#include "engine/platform/clock/LocalDateTime.h"
 #include <functional>
 #include <map>
 #include <string>
@@ -40,12 +42,13 @@ class KivAdsManager : public engine::Component {
   static bool& isAdsOffDebug() { return RunningGame::Current().isAdsOffDebug; }  // state: frame/session/RunningGame.h
 
   OriginAdsRect* originAds = nullptr;
-  std::chrono::system_clock::time_point TimeEnterGameToday;
+  engine::DateTime TimeEnterGameToday{};
   bool IsFirstTimeEnterGameToday = false;
   bool isInternetReady = false;
 
-  // Day bookkeeping of the key-value store; `now` is local wall-clock time.
-  void InitData(std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+  // Day bookkeeping of the key-value store, by the game clock's local day.
+  void InitData();
+  void InitData(engine::DateTime now);
 
   static bool isRewardedAvailable(const std::string& place);
   // Answered exactly once: true when the reward is to be granted.

@@ -13,6 +13,9 @@
 #include "game/playgrounds/GameplayPlayground.h"
 #include "meta/collection/LevelsBlockView.h"
 #include "meta/collection/UICompleteToUnlockScreen.h"
+#include "engine/platform/clock/FakeClock.h"
+#include "meta/challenge/UIChallengeScreen.h"
+#include "meta/challenge/UIChallengeUnlockedScreen.h"
 #include "meta/rewarded/UIRewardedLevelScreen.h"
 #include "puzzle/content/LevelsBlockConfig.h"
 
@@ -211,42 +214,70 @@ TEST(CollectionMap, ALevelWithoutAPresetStopsItsBlockLoudly) {
 }
 
 TEST(CollectionMap, TheChallengeTabTellsHowManyPicturesAreMissing) {
-  struct Case {
-    int completed;
-    int needed;
-    bool challengeOpens;
+  MapHarness map(kTwoBlocks, [&](Inventory& inventory) { CompleteSomeLevels(inventory, 3); },
+                 {{"completed_levels_count_to_unlock_challenge", 8}});
+  auto* overlay = map.SceneRoot()->GetComponentInChildren<UIBottomOverlayScreen>();
+  ASSERT_NE(overlay, nullptr);
+  map.Tap(*overlay->challengeToggle->GetNode());
+  map.Step(30);
+  UICompleteToUnlockScreen* notice = OpenNotice();
+  EXPECT_FALSE(overlay->challenge->GetNode()->ActiveSelf());
+  EXPECT_TRUE(UIBottomOverlayScreen::isCollection());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->label->GetText(), "再完成 5 个作品才能解锁");
+  EXPECT_TRUE(overlay->collectionToggle->isActive);
+  // While the overlay is not interactable nothing under it takes a touch.
+  notice->Hide();
+  map.Step(30);
+  overlay->SetInteractable(false);
+  map.Tap(*map.ButtonOf("crystal")->GetNode());
+  map.Step(60);
+  EXPECT_TRUE(EnteredLevel().empty());
+}
+
+TEST(CollectionMap, ReachingTheUnlockCountAnnouncesTheCalendarUntilItsAnimationEndsThenOffersComeBack) {
+  engine::Platform::UseClock(std::make_shared<engine::FakeClock>(*engine::ParseLocalDateTime("2026-12-03T12:00:00")));
+  const std::vector<BlockSpec> blocks = {{"1", 0, {"crystal", "heart", "fish", "apple", "house", "sailboat:Rewarded"}}};
+  MapHarness map(blocks, [&](Inventory& inventory) {
+    CompleteSomeLevels(inventory, 5);
+    inventory.LastStartedCollectionLevelId("house");
+  }, {{"completed_levels_count_to_unlock_challenge", 5}, {"is_rewarded_level_popup_available", true}});
+  auto announcement = [] {
+    for (UIScreen* screen : Director::UI()->Screens().Stack())
+      if (auto* s = dynamic_cast<UIChallengeUnlockedScreen*>(screen)) return s;
+    return static_cast<UIChallengeUnlockedScreen*>(nullptr);
   };
-  for (const Case c : {Case{3, 8, false}, Case{8, 8, true}}) {
-    SCOPED_TRACE(c.completed);
-    MapHarness map(kTwoBlocks, [&](Inventory& inventory) { CompleteSomeLevels(inventory, c.completed); },
-                   {{"completed_levels_count_to_unlock_challenge", c.needed}});
-    auto* overlay = map.SceneRoot()->GetComponentInChildren<UIBottomOverlayScreen>();
-    ASSERT_NE(overlay, nullptr);
-    map.Tap(*overlay->challengeToggle->GetNode());
-    map.Step(30);
-    UICompleteToUnlockScreen* notice = OpenNotice();
-    EXPECT_EQ(overlay->challenge->ActiveSelf(), c.challengeOpens);
-    EXPECT_EQ(UIBottomOverlayScreen::isCollection(), !c.challengeOpens);
-    if (c.challengeOpens) {
-      EXPECT_EQ(notice, nullptr);
-      EXPECT_TRUE(overlay->challengeToggle->isActive);
-      EXPECT_EQ(overlay->collection_CanvasGroup->alpha, 0.0f);
-      map.Tap(*overlay->collectionToggle->GetNode());
-      EXPECT_FALSE(overlay->challenge->ActiveSelf());
-      EXPECT_EQ(overlay->collection_CanvasGroup->alpha, 1.0f);
-    } else {
-      ASSERT_NE(notice, nullptr);
-      EXPECT_EQ(notice->label->GetText(), "再完成 5 个作品才能解锁");
-      EXPECT_TRUE(overlay->collectionToggle->isActive);
-      // While the overlay is not interactable nothing under it takes a touch.
-      notice->Hide();
-      map.Step(30);
-      overlay->SetInteractable(false);
-      map.Tap(*map.ButtonOf("crystal")->GetNode());
-      map.Step(60);
-      EXPECT_TRUE(EnteredLevel().empty());
-    }
-  }
+  auto offered = [] {
+    for (UIScreen* screen : Director::UI()->Screens().Stack())
+      if (dynamic_cast<UIRewardedLevelScreen*>(screen)) return true;
+    return false;
+  };
+  ASSERT_NE(announcement(), nullptr);
+  EXPECT_FALSE(offered());
+  // Leaving without pressing its button: the next arrival announces again.
+  announcement()->Hide();
+  map.Step(30);
+  map.EnterCollection();
+  ASSERT_NE(announcement(), nullptr);
+  map.Step(30);
+  auto* overlay = map.SceneRoot()->GetComponentInChildren<UIBottomOverlayScreen>();
+  engine::Node* go = announcement()->GetNode()->FindDescendant("ChallengeButton");
+  ASSERT_NE(go, nullptr);
+  map.Tap(*go);
+  EXPECT_TRUE(overlay->challenge->GetNode()->ActiveSelf());
+  EXPECT_TRUE(overlay->challengeToggle->isActive);
+  EXPECT_FALSE(UIBottomOverlayScreen::isCollection());
+  EXPECT_TRUE(overlay->challenge->raycastBlocker->ActiveSelf()) << "no touches while the cups unlock";
+  EXPECT_TRUE(overlay->raycastBlocker->ActiveSelf()) << "nor on the tabs";
+  EXPECT_FALSE(Director::Inventory()->IsChallengeUnlocked());
+  ASSERT_TRUE(map.StepUntil([] { return Director::Inventory()->IsChallengeUnlocked(); }));
+  EXPECT_FALSE(overlay->challenge->raycastBlocker->ActiveSelf());
+  EXPECT_FALSE(overlay->raycastBlocker->ActiveSelf());
+  EXPECT_TRUE(Inventory::Deserialize(Inventory::DataPath())->IsChallengeUnlocked());
+
+  map.EnterCollection();
+  EXPECT_EQ(announcement(), nullptr);
+  EXPECT_TRUE(offered()) << "the rewarded level after the last one played is offered again";
 }
 
 TEST(CollectionMap, AFirstVisitPointsAtTheNextLevel) {

@@ -87,7 +87,7 @@ TEST_F(ChannelAds, InterstitialsNeverShowOnTheCommonChannelAndFollowTheGateElsew
 
 TEST_F(ChannelAds, TheFirstStartOfADayResetsTheLevelCount) {
   KivAdsManager manager;
-  const auto monday = sys_days{2026y / 12 / 21} + 10h;
+  const engine::DateTime monday{local_days{2026y / 12 / 21} + 10h};
   manager.InitData(monday);
   EXPECT_TRUE(manager.IsFirstTimeEnterGameToday);
   KivAdsManager::OnLevelStart();
