@@ -28,7 +28,7 @@ namespace {
 
 const std::vector<plenora::testing::BlockSpec> kBlock = {{"1", 0, {"crystal", "heart"}}};
 
-// The shipped December (five pictures, from the 1st at midnight), seen on the calendar tab at
+// The shipped December (from the 1st at midnight), seen on the calendar tab at
 // `now` by a player whose calendar is open and was first shown in November.
 class CalendarTab {
  public:
@@ -89,7 +89,8 @@ TEST(ChallengeScreen, TodayIsPlayableTomorrowCountsDownAndThenTheNextDayIsListed
   EXPECT_EQ(cells[3]->LevelId(), "daily-tree");
   EXPECT_FALSE(cells[3]->IsTutorialDay());
   EXPECT_EQ(tab.Screen().cups->StarsCount(), 0);
-  EXPECT_EQ(tab.Screen().cups->starsLabel->GetText(), "\xE2\x98\x85 0/5");
+  const int days = Director::GlobalSettings()->Content()->dailyChallenges.front().LevelsCount();
+  EXPECT_EQ(tab.Screen().cups->starsLabel->GetText(), "\xE2\x98\x85 0/" + std::to_string(days));
 
   tab.clock->Advance(std::chrono::seconds(3));  // the game clock passes midnight with the frames
   tab.map.Step(150);
@@ -143,6 +144,7 @@ TEST(ChallengeScreen, AnOldDayCostsGemsAndTooFewGemsOfferAVideoForThem) {
 TEST(ChallengeScreen, TheNewestMonthIsOnTopAndTheCupsFollowTheMonthInView) {
   CalendarTab tab("2027-01-03T12:00:00");
   auto& months = Director::GlobalSettings()->Content()->dailyChallenges;
+  months.resize(1);  // December as shipped, then a January made from it
   DailyChallenge january = months.front();
   january.id = 2;
   january.monthId = 1;
