@@ -1,5 +1,6 @@
-// How long a write of player data blocks the frame: every save-file setter replaces the file
-// (write, fsync, rename, fsync the folder) on the main thread.
+// How long a durable replacement of player data takes (write, fsync, rename, fsync the folder):
+// the save workers pay it off the frame. Outside a frame loop, as here, the key-value store
+// writes before its setter returns.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -1,12 +1,16 @@
 // Saving and loading a well-played save: 500 completed levels and 50 levels in progress.
 // "Encode"/"Decode" leave out the file, so the disk's flush cost can be told apart.
+// "SaveRequest" is what the frame pays for a save inside the frame loop (the change asks, the
+// frame hands a snapshot to the worker); "SaveToFile" is the durable write the worker then does.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/platform/storage/SavedFile.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "frame/host/ObfuscationUtils.h"
 #include "progress/Inventory.h"
@@ -39,15 +43,27 @@ std::shared_ptr<Inventory> PlayedInventory() {
   return inventory;
 }
 
+void BM_SaveRequest(benchmark::State& state) {
+  engine::Engine engine;  // saves leave the frame only inside a frame loop
+  auto inventory = PlayedInventory();
+  int money = 0;
+  for (auto _ : state) {
+    inventory->Money(++money);
+    engine::SavedFile::FlushAll();  // the next frame's hand-over, here at once
+  }
+  engine::SavedFile::FinishAll();  // outside the timed loop
+}
+BENCHMARK(BM_SaveRequest)->Unit(benchmark::kMicrosecond);
+
 void BM_SaveToFile(benchmark::State& state) {
   auto inventory = PlayedInventory();
-  for (auto _ : state) inventory->Save();
+  for (auto _ : state) inventory->Serialize(Inventory::DataPath());
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(Inventory::DataPath()));
 }
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFromFile(benchmark::State& state) {
-  PlayedInventory()->Save();
+  PlayedInventory()->Serialize(Inventory::DataPath());
   for (auto _ : state) benchmark::DoNotOptimize(Inventory::Deserialize(Inventory::DataPath()));
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);

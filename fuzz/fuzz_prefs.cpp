@@ -32,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.GetString("lastTimeEnterGameToday", "0001-01-01");
     store.SetInt("LevelStartToday", store.GetInt("LevelStartToday") + 1);
   }
+  // Corrupt files are kept under numbered names; each input starts without the last one's.
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("prefs.json.corrupt", 0) == 0) std::filesystem::remove(entry.path());
   const auto json = nlohmann::json::parse(data, data + size, nullptr, false);
   plenora::engine::NotificationSchedule schedule;
   std::string error;

@@ -46,5 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(folder / "GameData", std::ios::binary | std::ios::trunc) << input;
   auto inventory = plenora::Inventory::Deserialize(folder / "GameData");
   (void)inventory->ToJson();
+  // Unreadable saves are kept under numbered names; each input starts without the last one's.
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().rfind("GameData.corrupt", 0) == 0) std::filesystem::remove(entry.path());
   return 0;
 }

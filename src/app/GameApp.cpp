@@ -14,6 +14,7 @@
 #include "engine/platform/assets/AssetLoader.h"
 #include "engine/platform/clock/GameClock.h"
 #include "engine/platform/storage/DataFolder.h"
+#include "engine/platform/storage/SavedFile.h"
 #include "engine/random/Random.h"
 #include "engine/sdl/SdlBackend.h"
 #include "meta/collection/UIBottomOverlayScreen.h"
@@ -93,6 +94,8 @@ int GameApp::Run() {
       }
     }
   }
+  // The frames are over: what the last ones changed goes to disk now, and the save workers end.
+  SavedFile::CloseAll();
   Platform::Reset();
   return exitCode;
 }

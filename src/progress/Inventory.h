@@ -1,8 +1,11 @@
 #pragma once
 // All of the player's progress, stored in the one file "GameData" of the data folder: one
-// compact JSON object (keys as the fields below), as UTF-16LE bytes without a byte-order mark,
-// as padded standard Base64 on one line. Every setter that saves writes the whole file before
-// returning, replacing it atomically, so progress survives a kill at any moment.
+// compact JSON object (keys as the fields of InventoryRecord), as UTF-16LE bytes without a
+// byte-order mark, as padded standard Base64 on one line. Every setter that saves asks for the
+// whole file to be written; the write leaves the frame (SavedFile): changes of one frame make
+// one write, replacing the file atomically on a worker, so progress survives a kill at any
+// moment but for the last frame's changes. A write that fails never reaches the caller: play
+// goes on in memory, the player gets one notice, and the next change tries again.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,15 +14,16 @@
 #include <unordered_set>
 #include <vector>
 
-#include "progress/ChallengeDate.h"
+#include "engine/platform/storage/SavedFile.h"
 #include "progress/DailyChallengeDays.h"
+#include "progress/InventoryRecord.h"
 #include "progress/MoneyChangedCallbacks.h"
 #include "progress/UIChallengeCellStarType.h"
-#include "puzzle/model/PuzzleSaveData.h"
 
 namespace plenora {
 
-class Inventory {
+// The record is a private base: the stored fields read as the inventory's own.
+class Inventory : private InventoryRecord {
  public:
   static constexpr const char* FileName = "GameData";
 
@@ -28,14 +32,18 @@ class Inventory {
 
   // Reads the save file (or starts a fresh one), migrates it and writes it back.
   static std::shared_ptr<Inventory> Load();
-  // Any failure answers a default inventory with a logged reason; an unreadable file is kept
-  // beside as "<path>.corrupt" before anything can overwrite it.
+  // Any failure answers a default inventory with a logged reason. A file whose content is not a
+  // save is kept beside (Files::TryKeepAside) before anything can overwrite it; a file that
+  // cannot be read at all (permissions, I/O), or a bad one that cannot be kept, stays in place
+  // and this inventory never writes over it.
   static std::shared_ptr<Inventory> Deserialize(const std::filesystem::path& path);
   // Throws SaveDataError on JSON that is not a save; `text` is the decoded JSON text.
   static std::shared_ptr<Inventory> DeserializeWithData(const std::string& text);
-  // Throws SaveFileError when the file cannot be replaced; the old file then stays.
+  // Writes `path` at once and throws SaveFileError when it cannot be replaced; the old file then
+  // stays. For tools: the game saves through Save.
   void Serialize(const std::filesystem::path& path) const;
-  void Save() const { Serialize(DataPath()); }
+  // Asks for "GameData" to be written (see above).
+  void Save() const;
   // The compact JSON text the file holds, before encoding.
   std::string ToJson() const;
 
@@ -128,31 +136,7 @@ class Inventory {
   }
   template <class Change>
   void ChangeLevel(const std::string& levelID, bool isSaveRequired, Change change);
-
-  std::vector<std::string> completedLevels;
-  std::vector<std::string> unlockedChallengeLevels;
-  std::vector<std::string> completedTutorials;
-  std::map<std::string, PuzzleSaveData> levelsProgress;
-  std::map<std::string, int> dailyStars;
-  std::map<int, int> dailyStarsNum;
-  std::string version;
-  int hintsCount = 3;
-  int totalLevelsCompleteCount = 0;
-  bool isTutorialComplete = false;
-  bool isRateAppShown = false;
-  bool isMusicEnabled = true;
-  bool isSoundsEnabled = true;
-  bool isHapticEnabled = true;
-  bool isFirstLaunch = true;
-  bool isChallengeUnlocked = false;
-  int userRank = 0;
-  int userExperience = 0;
-  int undoTutorialImpressionsCount = 0;
-  int doubleTapTutorialImpressionsCount = 0;
-  std::optional<DateTime> firstTimeOpenChallengeDate;
-  int money = 0;
-  int keys = 0;
-  std::string style = "default";
+  engine::SavedFile& File() const;
 
   bool isChallengeInitialized_ = false;
   int lastStartedChallengeLevelChallengeId_ = 0;
@@ -160,6 +144,8 @@ class Inventory {
   bool isLastStartedLevelFromChallenge_ = false;
   std::unordered_set<std::string> completedLevelsSet_;
   std::shared_ptr<const IDailyChallenges> dailyChallenges_;
+  std::string leaveFileReason_;  // why the file on disk must stay as it is, when it must
+  mutable std::unique_ptr<engine::SavedFile> file_;
 };
 
 }  // namespace plenora

@@ -26,7 +26,7 @@ struct InventoryJson::Field {
 };
 
 // In the order other builds write them.
-std::vector<InventoryJson::Field> InventoryJson::Fields(Inventory& inv) {
+std::vector<InventoryJson::Field> InventoryJson::Fields(InventoryRecord& inv) {
   return {{"completedLevels", &inv.completedLevels},
           {"unlockedChallengeLevels", &inv.unlockedChallengeLevels},
           {"completedTutorials", &inv.completedTutorials},
@@ -294,11 +294,11 @@ class Reader final : public nlohmann::json_sax<nlohmann::json> {
 
 }  // namespace
 
-std::string InventoryJson::Write(const Inventory& inventory) {
+std::string InventoryJson::Write(const InventoryRecord& record) {
   Writer w;
   w.Open('{');
   // Fields only hands out the members to read; nothing is changed here.
-  for (const Field& field : Fields(const_cast<Inventory&>(inventory))) {
+  for (const Field& field : Fields(const_cast<InventoryRecord&>(record))) {
     w.Key(field.key);
     std::visit(Overloaded{
                    [&](const StringList* list) {

@@ -10,14 +10,14 @@ namespace plenora {
 
 class InventoryJson {
  public:
-  static std::string Write(const Inventory& inventory);
+  static std::string Write(const InventoryRecord& record);
   // Throws SaveDataError naming the key when the text is not a save.
   static void Read(const std::string& text, Inventory& inventory);
 
   struct Field;  // one stored key and the member behind it
 
  private:
-  static std::vector<Field> Fields(Inventory& inventory);
+  static std::vector<Field> Fields(InventoryRecord& record);
 };
 
 }  // namespace plenora

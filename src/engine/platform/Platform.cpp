@@ -20,6 +20,7 @@ struct Services {
   std::shared_ptr<IUrlOpener> urls;
   std::shared_ptr<IAudio> audio;
   std::shared_ptr<IHaptics> haptics;
+  std::shared_ptr<IFileStore> files;
   std::shared_ptr<IClock> clock;
 };
 
@@ -38,7 +39,7 @@ T& OrDefault(std::shared_ptr<T>& slot, Make make) {
 
 IKeyValueStore& Platform::Store() {
   return OrDefault(Installed().store, [] {
-    return std::make_shared<FileKeyValueStore>(DataFolder::PathOf(FileKeyValueStore::FileName));
+    return std::make_shared<FileKeyValueStore>(DataFolder::PathOf(FileKeyValueStore::FileName), FileStore());
   });
 }
 
@@ -70,6 +71,11 @@ IHaptics& Platform::Haptics() {
   return OrDefault(Installed().haptics, [] { return std::make_shared<ControllerHaptics>(); });
 }
 
+std::shared_ptr<IFileStore> Platform::FileStore() {
+  OrDefault(Installed().files, [] { return std::make_shared<DiskFileStore>(); });
+  return Installed().files;
+}
+
 IClock& Platform::Clock() {
   return OrDefault(Installed().clock, [] { return std::make_shared<SystemClock>(); });
 }
@@ -88,6 +94,7 @@ void Platform::UseHaptics(std::shared_ptr<IHaptics> haptics) {
   Installed().haptics = std::move(haptics);
 }
 
+void Platform::UseFileStore(std::shared_ptr<IFileStore> files) { Installed().files = std::move(files); }
 void Platform::UseClock(std::shared_ptr<IClock> clock) { Installed().clock = std::move(clock); }
 
 void Platform::Reset() {
@@ -99,7 +106,8 @@ void Platform::Reset() {
   services.http.reset();
   services.urls.reset();
   services.notifications.reset();
-  services.store.reset();
+  services.store.reset();  // writes what it still holds through the file store
+  services.files.reset();
   services.assets.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/clock/IClock.h"
 #include "engine/platform/http/IHttpClient.h"
 #include "engine/platform/notifications/INotificationCenter.h"
+#include "engine/platform/storage/IFileStore.h"
 #include "engine/platform/storage/IKeyValueStore.h"
 #include "engine/platform/web/IUrlOpener.h"
 
@@ -25,6 +26,8 @@ class Platform {
   static IUrlOpener& Urls();               // default: xdg-open
   static IAudio& Audio();                  // default: SDL_mixer over the assets folder
   static IHaptics& Haptics();              // default: game controller rumble
+  // Shared: the save workers keep it for as long as they write.
+  static std::shared_ptr<IFileStore> FileStore();  // default: the disk
   static IClock& Clock();                  // default: the machine's local time
 
   static void UseStore(std::shared_ptr<IKeyValueStore> store);
@@ -34,6 +37,7 @@ class Platform {
   static void UseUrls(std::shared_ptr<IUrlOpener> urls);
   static void UseAudio(std::shared_ptr<IAudio> audio);
   static void UseHaptics(std::shared_ptr<IHaptics> haptics);
+  static void UseFileStore(std::shared_ptr<IFileStore> files);
   static void UseClock(std::shared_ptr<IClock> clock);
 
   // Drops every installed service (between tests, and at exit before SDL shuts down).

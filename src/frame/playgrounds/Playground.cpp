@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/storage/SavedFile.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/FireAndForget.h"
 #include "frame/InvalidOperationError.h"
@@ -24,6 +25,9 @@ void Playground::LoadAsync(Callback onLoaded) {
 }
 
 engine::Task<void> Playground::Load(std::shared_ptr<Playground> self, Callback onLoaded) {
+  // What the screen being left has shown (a completion, a payment) is on disk before it can go.
+  // Waiting here rather than over frames keeps a headless run the same run every time.
+  engine::SavedFile::FinishAll();
   engine::Log::Info("LoadSceneAsync gameplay");
   engine::Scene scene = co_await engine::Scenes::LoadSceneAsync(self->settings_->sceneName, true);
   if (!scene) {

@@ -23,7 +23,6 @@
 #include "meta/complete/RewardsViewComponent.h"
 #include "meta/complete/UILevelCompleteScreenModelController.h"
 #include "progress/Inventory.h"
-#include "progress/SaveFileError.h"
 #include "puzzle/content/ContentManager.h"
 #include "puzzle/content/LevelConfig.h"
 #include "puzzle/model/PuzzleEvents.h"

@@ -31,14 +31,6 @@ namespace plenora {
 namespace {
 constexpr float kMainElementsFadeSeconds = 0.25f;
 constexpr const char* kNextButtonInterstitial = "ad_interstitial_next_button";
-
-void SaveSafely(const char* what, const std::function<void()>& write) {
-  try {
-    write();
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string("[UILevelCompleteScreen] ") + what + " could not be saved: " + e.what());
-  }
-}
 }  // namespace
 
 void UILevelCompleteScreen::NextLevelButton_OnClick() {
@@ -98,7 +90,7 @@ engine::Task<void> UILevelCompleteScreen::AcquireGemsReward() {
   const int amount = LevelGemReward(levelType_, tuning_);
   Inventory* inventory = Director::Inventory();
   if (amount <= 0 || !inventory) co_return;
-  SaveSafely("the gems", [&] { inventory->Money(inventory->Money() + amount); });
+  inventory->Money(inventory->Money() + amount);
   engine::Node* from = rewardsView ? rewardsView->GemsRoot() : nullptr;
   if (!moneyCounter || !from) co_return;
   const engine::Vec2 position = from->Transform().WorldPosition();
@@ -160,7 +152,7 @@ void UILevelCompleteScreen::TryShowRanks() {
 
 void UILevelCompleteScreen::StoreUpdatedExperience() {
   if (Inventory* inventory = Director::Inventory())
-    SaveSafely("the experience", [&] { inventory->UserExperience(updatedExperience_); });
+    inventory->UserExperience(updatedExperience_);
 }
 
 void UILevelCompleteScreen::FadeOutMainElements(bool isDisableAfter, std::function<void()> onCompleted) {

@@ -22,6 +22,7 @@ void Register() {
     auto* detector = root.AddComponent<ExitDetector>();
     if (auto* exitNode = engine::Templates::Instantiate(ui_templates::kExitView, &root))
       detector->SetExitView(exitNode->GetComponentInChildren<ExitView>(true));
+    engine::Templates::Instantiate(ui_templates::kStorageNotice, &root);
   });
 }
 

@@ -24,7 +24,7 @@ void BuildExitView(engine::Node& root) {
   popup_parts::Backdrop(root);
   engine::Node& card = popup_parts::Card(root, {900, 640});
   popup_parts::Label(card, "Title", "要退出游戏吗？", 68.0f, kInk, {800, 100}, {0, 180});
-  popup_parts::Label(card, "Note", "你的进度已经保存。", 46.0f, kMutedInk, {800, 80}, {0, 70});
+  view->note = popup_parts::Label(card, "Note", ExitView::kSavedText, 46.0f, kMutedInk, {800, 80}, {0, 70});
   view->cancelBtn = popup_parts::BigButton(card, "StayButton", "再玩一会", kAccent, engine::Color::White(), {360, 140}, {-200, -160});
   view->exitBtn = popup_parts::BigButton(card, "ExitButton", "退出", kQuiet, kInk, {360, 140}, {200, -160});
   view->closeBtn = popup_parts::BigButton(card, "CloseButton", "\xC3\x97", kQuiet, kMutedInk, {96, 96}, {386, 254});

@@ -9,6 +9,7 @@
 #include "scenes/ui/ExitViewTemplate.h"
 #include "scenes/ui/InfoPopupTemplate.h"
 #include "scenes/ui/LoaderTemplates.h"
+#include "scenes/ui/StorageNoticeTemplate.h"
 
 namespace plenora::ui_templates {
 
@@ -17,6 +18,7 @@ void RegisterUITemplates() {
   UIScreenTemplates::Register<UIBackgroundLoader>(kBackgroundLoader, &BuildBackgroundLoader);
   UIScreenTemplates::Register<UISpinner>(kSpinner, &BuildSpinner);
   engine::Templates::Register(kExitView, &BuildExitView);
+  engine::Templates::Register(kStorageNotice, &BuildStorageNotice);
   screens_templates::RegisterScreensTemplates();
 }
 

@@ -7,9 +7,12 @@ inline constexpr const char* kInfoPopup = "ui/screens/UIInfoPopup";
 inline constexpr const char* kBackgroundLoader = "ui/loaders/UIBackgroundLoader";
 inline constexpr const char* kSpinner = "ui/loaders/UISpinner";
 inline constexpr const char* kExitView = "ui/panels/ExitView";
+inline constexpr const char* kStorageNotice = "ui/panels/StorageNotice";
 
 // Draws above every screen and loader: the player asked to leave.
 inline constexpr int kExitViewDepth = 90;
+// Above that too: the player must see it whatever is open.
+inline constexpr int kStorageNoticeDepth = 95;
 
 void RegisterUITemplates();
 

@@ -1,7 +1,9 @@
 #include "services/panels/ExitView.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/storage/StorageFaults.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "services/channel/ChannelSdk.h"
 #include "services/channel/KivAdsManager.h"
 
@@ -22,6 +24,8 @@ void ExitView::Start() {
 
 void ExitView::Show() {
   IsShowing() = true;
+  // Only say progress is saved when it is.
+  if (note) note->SetText(engine::StorageFaults::IsFailing() ? engine::StorageFaults::kNoticeText : kSavedText);
   if (!isShowing) {
     if (engine::Engine* engine = engine::Engine::Current()) {
       tmpTimeScale() = engine->TimeScale();

@@ -8,6 +8,7 @@ namespace plenora {
 
 namespace engine {
 class Button;
+class Text;
 }
 
 class ExitView : public PanelBase {
@@ -15,6 +16,8 @@ class ExitView : public PanelBase {
   engine::Button* exitBtn = nullptr;
   engine::Button* cancelBtn = nullptr;
   engine::Button* closeBtn = nullptr;  // optional
+  engine::Text* note = nullptr;        // optional: whether progress is saved
+  static constexpr const char* kSavedText = "你的进度已经保存。";
 
   static bool& IsShowing() { return RunningGame::Current().exitViewShowing; }  // state: frame/session/RunningGame.h
   static float& tmpTimeScale() { return RunningGame::Current().exitViewTimeScale; }  // state: frame/session/RunningGame.h

@@ -1,7 +1,6 @@
 #include "services/remoteconfig/WebRemoteConfigService.h"
 
 #include <chrono>
-#include <system_error>
 
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
@@ -50,28 +49,40 @@ void WebRemoteConfigService::Initialize() {
 void WebRemoteConfigService::Load() {
   jsonData_ = nlohmann::ordered_json::object();
   const auto path = FilePath();
-  if (!engine::Files::Exists(path)) return;
+  cache_ = std::make_unique<engine::SavedFile>(
+      path, [this] { return [data = jsonData_] { return WebRemoteConfigCache::Write(data); }; },
+      engine::Platform::FileStore());
   std::string content, error;
-  if (!engine::Files::TryRead(path, content, error)) {
-    engine::Log::Error("[WebRemoteConfig] cache " + FileName() + " unreadable (" + error + "); starting empty");
-    return;
+  switch (engine::Platform::FileStore()->Read(path, content, error)) {
+    case engine::ReadOutcome::Missing:
+      return;
+    case engine::ReadOutcome::Failed:
+      engine::Log::Error("[WebRemoteConfig] cache " + FileName() + " unreadable (" + error +
+                         "); starting empty and leaving the file as it is");
+      cache_->Protect("the cache could not be read, so it is left as it is");
+      return;
+    case engine::ReadOutcome::Read:
+      break;
   }
   nlohmann::ordered_json data;
   if (!WebRemoteConfigCache::TryRead(content, data, error)) {
-    auto aside = path;
-    aside += ".corrupt";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    const std::string kept = ec ? "could not be kept aside (" + ec.message() + ")" : "kept as " + aside.filename().string();
-    engine::Log::Error("[WebRemoteConfig] cache " + FileName() + " is corrupt (" + error + "), " + kept + "; starting empty");
+    std::filesystem::path kept;
+    std::string keepError;
+    if (engine::Files::TryKeepAside(path, kept, keepError)) {
+      engine::Log::Error("[WebRemoteConfig] cache " + FileName() + " is corrupt (" + error + "), kept as " +
+                         kept.filename().string() + "; starting empty");
+    } else {
+      engine::Log::Error("[WebRemoteConfig] cache " + FileName() + " is corrupt (" + error + ") and " + keepError +
+                         "; starting empty and leaving it as it is");
+      cache_->Protect("a corrupt cache that could not be kept aside is left as it is");
+    }
     return;
   }
   jsonData_ = std::move(data);
 }
 
 void WebRemoteConfigService::Save() const {
-  if (jsonData_.is_null()) return;
-  engine::Files::TryWrite(FilePath(), WebRemoteConfigCache::Write(jsonData_));  // a failure is logged there
+  if (!jsonData_.is_null() && cache_) cache_->Request();
 }
 
 engine::Task<void> WebRemoteConfigService::RequestRemoteData() {

@@ -3,10 +3,12 @@
 // per-key defaults and update policy. Reads never wait for the network: a download merges into
 // the stored data when it arrives, and later reads see it.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/storage/SavedFile.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
 #include "services/remoteconfig/IRemoteConfigService.h"
@@ -22,9 +24,10 @@ class WebRemoteConfigService final : public IRemoteConfigService {
   WebRemoteConfigService(const WebRemoteConfigService&) = delete;
   WebRemoteConfigService& operator=(const WebRemoteConfigService&) = delete;
 
-  // Loads the cache (an unreadable one is kept beside as FileName() + ".corrupt" and the source
-  // starts empty), then starts one download or the periodic schedule without waiting for it.
-  // Without an address nothing is downloaded.
+  // Loads the cache, then starts one download or the periodic schedule without waiting for it.
+  // A corrupt cache is kept beside (Files::TryKeepAside) and the source starts empty; a cache
+  // that cannot be read at all is left as it is and not written over in this run. Without an
+  // address nothing is downloaded.
   void Initialize();
 
   // The stored value when it converts; otherwise the key's default, which is then stored for good.
@@ -53,6 +56,7 @@ class WebRemoteConfigService final : public IRemoteConfigService {
   std::string url_;
   WebRemoteConfigSettings settings_;
   nlohmann::ordered_json jsonData_;  // null until loaded
+  std::unique_ptr<engine::SavedFile> cache_;  // written off the frame, like the save file
   engine::CancellationTokenSource life_;
 };
 

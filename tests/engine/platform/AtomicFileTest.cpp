@@ -24,6 +24,10 @@ TEST(AtomicFile, ReplacesContentAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(std::filesystem::exists(folder / "GameData.tmp"));
   EXPECT_TRUE(AtomicFile::TryReplace(folder / "fresh", ""));
   EXPECT_TRUE(Files::Exists(folder / "fresh"));
+  // A stale temporary name that is an empty folder holds nothing: it makes way.
+  std::filesystem::create_directory(folder / "GameData.tmp");
+  EXPECT_TRUE(AtomicFile::TryReplace(folder / "GameData", "newer"));
+  EXPECT_EQ(folder.Read("GameData"), "newer");
 }
 
 // Writes beyond this size fail with EFBIG: a genuine failure in the middle of writing.
@@ -57,10 +61,10 @@ struct Breakage {
 TEST(AtomicFile, FailedReplacementKeepsTheOldFile) {
   const std::string before = "old progress";
   const Breakage cases[] = {
-      {"temporary file cannot be created", "GameData",
+      {"temporary name is a folder with something in it", "GameData",
        [&](const TempFolder& f) {
          f.Write("GameData", before);
-         std::filesystem::create_directory(f / "GameData.tmp");
+         f.Write("GameData.tmp/something", "left alone");
        }},
       // rename(2) refuses to replace a folder that holds a file.
       {"rename fails", "GameData/inside",

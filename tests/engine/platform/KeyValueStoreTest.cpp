@@ -3,6 +3,8 @@
 #include "TempFolder.h"
 #include "engine/log/Log.h"
 #include "engine/platform/storage/FileKeyValueStore.h"
+#include "engine/platform/storage/StorageFaults.h"
+#include "support/FailingFileStore.h"
 
 namespace plenora::engine {
 namespace {
@@ -58,6 +60,33 @@ TEST(FileKeyValueStore, CorruptFileGivesAnEmptyStoreAndKeepsTheBadBytes) {
     store.SetInt("isSoundActive", 0);
     EXPECT_EQ(FileKeyValueStore(folder / "prefs.json").GetInt("isSoundActive", 1), 0);
   }
+}
+
+// A store that cannot be read (not bad content: a refused read) plays on empty and never
+// writes over the file, which may be whole and readable next time.
+TEST(FileKeyValueStore, AFileThatCannotBeReadIsNeverWrittenOver) {
+  TempFolder folder;
+  folder.Write("prefs.json", R"({"isSoundActive": 0})");
+  auto refusing = std::make_shared<plenora::testing::FailingFileStore>();
+  refusing->refuseReadOf = "prefs.json";
+  LogCapture log;
+  FileKeyValueStore store(folder / "prefs.json", refusing);
+  EXPECT_EQ(store.GetInt("isSoundActive", 1), 1);
+  store.SetInt("isSoundActive", 1);
+  EXPECT_FALSE(store.Save()) << "the caller learns the value is not stored";
+  EXPECT_EQ(folder.Read("prefs.json"), R"({"isSoundActive": 0})");
+  EXPECT_TRUE(log.Contains("Permission denied"));
+  StorageFaults::Reset();
+}
+
+TEST(FileKeyValueStore, EachCorruptFileIsKeptUnderANameOfItsOwn) {
+  TempFolder folder;
+  folder.Write("prefs.json", "[1]");
+  FileKeyValueStore first(folder / "prefs.json");
+  folder.Write("prefs.json", "{");
+  FileKeyValueStore second(folder / "prefs.json");
+  EXPECT_EQ(folder.Read("prefs.json.corrupt"), "[1]");
+  EXPECT_EQ(folder.Read("prefs.json.corrupt-2"), "{");
 }
 
 TEST(FileKeyValueStore, InvalidUtf8TextIsStoredWithoutThrowing) {

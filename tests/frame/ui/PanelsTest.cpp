@@ -8,7 +8,9 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/platform/storage/StorageFaults.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "frame/ui/buttons/SimpleAnimatedButton.h"
 #include "frame/ui/layout/UIOverlapPositionHandler.h"
 #include "scenes/ui/UITemplates.h"
@@ -67,6 +69,18 @@ TEST_F(PanelsTest, ExitViewShownBeforeItsFirstFrameStaysOpenAndExitQuits) {
   EXPECT_EQ(engine.TimeScale(), 1.0f);
   EXPECT_FALSE(Open(*view));
   EXPECT_TRUE(engine.IsQuitRequested());
+}
+
+TEST_F(PanelsTest, ExitViewSaysProgressIsSavedOnlyWhenItIs) {
+  ExitView* view = MakeExitView();
+  ASSERT_NE(view->note, nullptr);
+  view->Show();
+  EXPECT_EQ(view->note->GetText(), ExitView::kSavedText);
+  view->Cancel();
+  engine::StorageFaults::Failed("GameData", "No space left on device");
+  view->Show();
+  EXPECT_EQ(view->note->GetText(), engine::StorageFaults::kNoticeText);
+  engine::StorageFaults::Reset();
 }
 
 TEST_F(PanelsTest, AnimatedButtonIsUsableOnlyOnceShownAndOnlyWhileEnabled) {

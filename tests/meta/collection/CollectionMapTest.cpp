@@ -5,6 +5,7 @@
 #include "board/icons/UIPuzzleIconRenderer.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/platform/storage/SavedFile.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
@@ -273,6 +274,7 @@ TEST(CollectionMap, ReachingTheUnlockCountAnnouncesTheCalendarUntilItsAnimationE
   ASSERT_TRUE(map.StepUntil([] { return Director::Inventory()->IsChallengeUnlocked(); }));
   EXPECT_FALSE(overlay->challenge->raycastBlocker->ActiveSelf());
   EXPECT_FALSE(overlay->raycastBlocker->ActiveSelf());
+  engine::SavedFile::FinishAll();  // saved off the frame: what this frame asked for
   EXPECT_TRUE(Inventory::Deserialize(Inventory::DataPath())->IsChallengeUnlocked());
 
   map.EnterCollection();

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scenes.h"
+#include "engine/platform/storage/SavedFile.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
@@ -53,6 +54,7 @@ void Watch(Seen& seen, const fs::path& out) {
     if (auto* complete = dynamic_cast<UILevelCompleteScreen*>(s)) screen = complete;
   if (screen && !seen.opened) {
     seen.opened = true;
+    engine::SavedFile::FinishAll();  // what the opening frame asked to save
     seen.savedCompleteAtOpening = Inventory::Deserialize(Inventory::DataPath())->IsLevelComplete("apple");
     seen.moneyAtOpening = inventory->Money();
     seen.nextButtonText = screen->nextLevelButtonLabel ? screen->nextLevelButtonLabel->GetText() : "";

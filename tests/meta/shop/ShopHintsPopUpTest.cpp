@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/storage/MemoryKeyValueStore.h"
+#include "engine/platform/storage/SavedFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -106,6 +107,7 @@ TEST_F(ShopHintsPopUpTest, ExactlyThePriceBuysOneHintLeavingNoGemsAndCloses) {
   EXPECT_EQ(hidden, 1);
   EXPECT_EQ(Increase(), "+1");
   // Saved, not only in memory.
+  engine::SavedFile::FinishAll();
   auto saved = Inventory::Deserialize(Inventory::DataPath());
   EXPECT_EQ(saved->Money(), 0);
   EXPECT_EQ(saved->HintsCount(), 1);

@@ -318,4 +318,21 @@ TEST_F(AnalyticsTest, BeforeTheHostIsConfiguredNothingIsSent) {
   EXPECT_TRUE(Lines().empty());
 }
 
+// A kill can cut the last line of an earlier run: the next run starts a line of its own, so the
+// cut line stays the only bad one.
+TEST_F(AnalyticsTest, ATornLastLineIsClosedBeforeAppending) {
+  std::ofstream(folder_ / AnalyticsLog::FileName, std::ios::binary) << R"({"t":1,"road":"facade","name":"whole"})"
+                                                                    << "\n"
+                                                                    << R"({"t":2,"road":"fac)";
+  AnalyticsLog::Append("facade", "next_run", AnalyticsValue::object());
+  AnalyticsLog::Append("facade", "and_on", AnalyticsValue::object());
+  std::ifstream in(folder_ / AnalyticsLog::FileName);
+  std::vector<std::string> lines;
+  for (std::string text; std::getline(in, text);) lines.push_back(text);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], R"({"t":2,"road":"fac)");
+  EXPECT_EQ(Json::parse(lines[2])["name"], "next_run");
+  EXPECT_EQ(Json::parse(lines[3])["name"], "and_on");
+}
+
 }  // namespace

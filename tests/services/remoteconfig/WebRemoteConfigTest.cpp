@@ -147,15 +147,18 @@ TEST_F(WebSource, FailedDownloadsChangeNothing) {
   }
 }
 
+// Each corrupt cache is kept under a name of its own: a later one never replaces an earlier copy.
 TEST_F(WebSource, ACorruptCacheIsKeptBesideAndTheSourceStartsEmpty) {
   const std::string bad[] = {"not base64!", ObfuscationUtils::ObfuscateBase64("[1]"),
                              ObfuscationUtils::ObfuscateBase64("{\"a\":"), "AA=="};
-  for (const auto& content : bad) {
+  const char* kept[] = {"wrc-remote.corrupt", "wrc-remote.corrupt-2", "wrc-remote.corrupt-3", "wrc-remote.corrupt-4"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string& content = bad[i];
     WriteFile(CacheFile(), content);
     engine::LogCapture log;
     auto service = Start("");
     EXPECT_EQ(service->Data(), nlohmann::ordered_json::object()) << content;
-    EXPECT_EQ(ReadFile(data.Path() / "wrc-remote.corrupt"), content);
+    EXPECT_EQ(ReadFile(data.Path() / kept[i]), content);
     EXPECT_FALSE(std::filesystem::exists(CacheFile()));
     EXPECT_TRUE(log.Contains("[WebRemoteConfig] cache wrc-remote is corrupt")) << content;
   }

@@ -12,9 +12,8 @@
 namespace plenora::engine {
 namespace {
 
-bool Fail(const std::filesystem::path& target, const std::string& step) {
-  Log::Error("[AtomicFile] cannot replace " + target.string() + ": " + step + ": " +
-             std::strerror(errno));
+bool Fail(std::string& error, const std::filesystem::path& target, const std::string& step, int code) {
+  error = "cannot replace " + target.string() + ": " + step + ": " + std::strerror(code);
   return false;
 }
 
@@ -30,12 +29,33 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
+int OpenTemporary(const std::filesystem::path& temp) {
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A kill can leave nothing worse than a stale temporary file, which O_TRUNC reuses; an empty
+  // folder in its place holds nothing either, so it goes too. Anything else is left alone.
+  if (fd < 0 && errno == EISDIR) {
+    if (::rmdir(temp.c_str()) != 0) {
+      errno = EISDIR;
+      return -1;
+    }
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
+  return fd;
+}
+
 }  // namespace
 
 bool AtomicFile::TryReplace(const std::filesystem::path& target, std::string_view content) {
+  std::string error;
+  if (TryReplace(target, content, error)) return true;
+  Log::Error("[AtomicFile] " + error);
+  return false;
+}
+
+bool AtomicFile::TryReplace(const std::filesystem::path& target, std::string_view content, std::string& error) {
   const std::filesystem::path temp = target.string() + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(target, "create " + temp.filename().string());
+  int fd = OpenTemporary(temp);
+  if (fd < 0) return Fail(error, target, "create " + temp.filename().string(), errno);
 
   bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
   int savedErrno = errno;
@@ -45,14 +65,12 @@ bool AtomicFile::TryReplace(const std::filesystem::path& target, std::string_vie
   }
   if (!written) {
     ::unlink(temp.c_str());
-    errno = savedErrno;
-    return Fail(target, "write " + temp.filename().string());
+    return Fail(error, target, "write " + temp.filename().string(), savedErrno);
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     savedErrno = errno;
     ::unlink(temp.c_str());
-    errno = savedErrno;
-    return Fail(target, "rename");
+    return Fail(error, target, "rename", savedErrno);
   }
   // The rename is durable only once the folder itself is on disk.
   std::filesystem::path folder = target.parent_path();

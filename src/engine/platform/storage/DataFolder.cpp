@@ -37,7 +37,13 @@ std::filesystem::path DataFolder::Path() {
   std::filesystem::path folder = ChosenFolder().empty() ? PerUserFolder() : ChosenFolder();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) Log::Error("[DataFolder] cannot create " + folder.string() + ": " + error.message());
+  // Asked for at every write: one line per folder says it, not one per write.
+  static std::filesystem::path reported;
+  if (error && reported != folder) {
+    reported = folder;
+    Log::Error("[DataFolder] cannot create " + folder.string() + ": " + error.message() +
+               "; nothing can be saved there in this run");
+  }
   return folder;
 }
 

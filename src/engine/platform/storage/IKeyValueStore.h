@@ -23,7 +23,8 @@ class IKeyValueStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
-  // Answers false when the values could not be stored (the reason is logged).
+  // Stores the values now (a file store hands them to its worker and does not wait); answers
+  // false when they are known not to be stored (the reason is logged).
   virtual bool Save() = 0;
 };
 
