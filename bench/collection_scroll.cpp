@@ -1,9 +1,13 @@
 // A frame of the level map while the player scrolls through it: 300 levels in 30 blocks, every
 // one finished (so every button near the screen loads, draws and later drops its picture),
-// with and without drawing.
+// with and without drawing. A smooth map keeps its slow frames near its usual ones: the
+// median and the 99th percentile frame are reported beside the mean.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -77,11 +81,19 @@ void ScrollMap(benchmark::State& state, bool draw) {
     auto* map = Director::Playgrounds()->GetCurrentPlayground<CollectionPlayground>()->Collection();
     engine::ScrollList* scroll = map->scroll;
     float position = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
       position += 45.0f;  // a brisk fling, in units per frame
       if (position > scroll->MaxScrollPosition()) position = 0;
+      const auto start = std::chrono::steady_clock::now();
       scroll->SetScrollPosition(position);
       backend.Run(engine, 1);
+      frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) {
+      state.counters["median_ms"] = frames[frames.size() / 2];
+      state.counters["p99_ms"] = frames[(frames.size() - 1) * 99 / 100];
     }
     state.counters["blocks"] = static_cast<double>(map->blocksViews.size());
     Director::Destroy();

@@ -85,8 +85,8 @@ class BoardHarness {
   // Where vertex `index` shows on the screen, in pixels.
   engine::Vec2 ScreenOf(int index) {
     auto* v = View()->Vertices().at(index);
-    auto* canvas = v->GetNode()->GetComponentInParent<engine::Canvas>()->RootCanvas();
-    return canvas->WorldToScreen(v->Transform().WorldPosition());
+    auto* canvas = View()->GetNode()->GetComponentInParent<engine::Canvas>()->RootCanvas();
+    return canvas->WorldToScreen(View()->WorldPosition(*v));
   }
   // A mouse drag from vertex a to vertex b, played to its end.
   void Drag(int a, int b) { DragTo(a, ScreenOf(b)); }

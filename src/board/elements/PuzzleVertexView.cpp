@@ -3,64 +3,72 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Node.h"
+#include "board/elements/PuzzleMarkersBatch.h"
+#include "board/elements/PuzzleVertexMarker.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "frame/director/Director.h"
 #include "puzzle/model/PuzzleVertex.h"
 #include "services/audio/SoundsManager.h"
 
 namespace plenora {
 
-void PuzzleVertexView::Awake() { UpdateState(); }
+namespace {
+// Long enough for every marker clip to end before the node goes back to the batch.
+constexpr float kRestBeforeRelease = 0.6f;
+bool IsResting(const std::string& trigger) { return trigger == "Default" || trigger == "Incorrect"; }
+}  // namespace
+
+PuzzleVertexView::PuzzleVertexView(PuzzleMarkersBatch& batch, engine::Node& layer, std::string markerTemplate)
+    : batch(batch), layer(layer), markerTemplate(std::move(markerTemplate)) {}
+
+PuzzleVertexView::~PuzzleVertexView() {
+  if (data) data->OnUpdated.Remove(this, &PuzzleVertexView::Vertex_OnUpdated);
+  if (auto* n = node.Get()) engine::Destroy(n);
+}
 
 void PuzzleVertexView::Initialize(PuzzleVertex& puzzleVertex) {
   if (data) data->OnUpdated.Remove(this, &PuzzleVertexView::Vertex_OnUpdated);
   data = &puzzleVertex;
   data->OnUpdated.Add(this, &PuzzleVertexView::Vertex_OnUpdated);
-  if (debugLabel) debugLabel->SetText(std::to_string(data->Index()));
   UpdateState();
-}
-
-void PuzzleVertexView::OnDestroy() {
-  if (data) data->OnUpdated.Remove(this, &PuzzleVertexView::Vertex_OnUpdated);
-  data = nullptr;
 }
 
 void PuzzleVertexView::UpdateState() {
   if (!data) return;
   UpdateSize();
-  const bool shown = data->IsAvailable() && !data->IsCurrentComplete();
-  if (group) group->alpha = shown ? 1.0f : 0.0f;
-  // A marker nobody sees leaves the frame's update and drawing altogether: on big pictures most
-  // vertices are finished or not yet open.
-  if (GetNode() && GetNode()->ActiveSelf() != shown) GetNode()->SetActive(shown);
-  const int left = data->CurrentConnectionsLeft();
-  // Text layout is the costly part of a marker: only relabel when the number changes.
-  if (connectionsLeftLabel && left != shownLeft) connectionsLeftLabel->SetText(std::to_string(left));
-  shownLeft = left;
+  shown = data->IsAvailable() && !data->IsCurrentComplete();
+  left = data->CurrentConnectionsLeft();
   if (left <= 0) {
     HighlightIncorrect();
   } else {
     HighlightDefault();
   }
+  // A finished vertex leaves nothing behind but what something still points at.
+  if (!shown && !pinned) Release();
+  Refresh();
+  batch.MarkersChanged();
 }
 
 void PuzzleVertexView::UpdateSize() {
-  float radius = defaultRadius;
+  radius = defaultRadius;
   if (data) radius = std::clamp(defaultRadius + offsetPerScore * data->CurrentConnectionsLeft(), defaultRadius, maxRadius);
-  if (GetNode()) Transform().SetSizeDelta({2 * radius, 2 * radius});
+}
+
+void PuzzleVertexView::Place(engine::Vec2 localPosition, float markerScale) {
+  if (localPosition == position && markerScale == scale) return;
+  position = localPosition;
+  scale = markerScale;
+  Refresh();
+  if (shown) batch.MarkersChanged();
 }
 
 bool PuzzleVertexView::IsTouched(engine::Vec2 touchPosition, float& distance) const {
   distance = 0.0f;
   if (!data || !data->IsAvailable() || data->IsCurrentComplete()) return false;
-  const auto& t = Transform();
-  distance = engine::Vec2::Distance(t.LocalPosition(), touchPosition);
-  const engine::Vec2 size = t.Size();
-  const engine::Vec2 scale = t.LocalScale();
-  return std::min(scale.x, scale.y) * (0.5f * std::min(size.x, size.y) + triggerOffset) >= distance;
+  distance = engine::Vec2::Distance(position, touchPosition);
+  return scale * (radius + triggerOffset) >= distance;
 }
-
-engine::Vec2 PuzzleVertexView::LocalPosition() const { return Transform().LocalPosition(); }
 
 void PuzzleVertexView::TrySelect() {
   if (isSelected || !data || !data->IsAvailable() || data->CurrentConnectionsLeft() <= 0) return;
@@ -75,29 +83,75 @@ void PuzzleVertexView::TryDeselect() {
   HighlightDefault();
 }
 
-void PuzzleVertexView::HighlightDefault() {
-  // Our animator has no pending triggers to clear: a trigger plays at once.
-  Trigger("Default");
-}
-
 void PuzzleVertexView::Trigger(const char* name) {
-  if (auto* a = GetAnimator(); a && a->HasClip(name)) {
-    // A repeated resting state need not restart its clip every update of the vertex.
-    if (a->CurrentTrigger() == name && (std::string(name) == "Default" || std::string(name) == "Incorrect")) return;
-    a->SetTrigger(name);
+  const bool resting = IsResting(name);
+  // A repeated resting state need not restart its clip every update of the vertex.
+  if (resting && trigger == name) return;
+  trigger = name;
+  restingFor = 0.0f;
+  // The batch draws the resting states; anything else plays on a node of its own.
+  if (!IsLive() && (resting || !GoLive())) {
+    batch.MarkersChanged();
+    return;
+  }
+  if (auto* parts = LiveParts())
+    if (auto* animator = parts->Animator(); animator && animator->HasClip(name)) animator->SetTrigger(name);
+}
+
+engine::Node* PuzzleVertexView::Anchor() {
+  if (!IsLive() && !GoLive()) return nullptr;
+  pinned = true;
+  return node.Get();
+}
+
+bool PuzzleVertexView::GoLive() {
+  engine::Node* made = engine::Templates::Instantiate(markerTemplate, &layer);
+  if (!made) made = layer.CreateChild("Vertex");  // without a template the hand still finds the place
+  made->SetName("Vertex " + std::to_string(data ? data->Index() : -1));
+  node = made;
+  batch.WatchLive(this);
+  if (auto* parts = LiveParts(); parts && parts->debugLabel && data)
+    parts->debugLabel->SetText(std::to_string(data->Index()));
+  Refresh();
+  // It comes to life in its resting look, so that its clips start from where the batch left it.
+  if (auto* parts = LiveParts(); parts && !IsResting(trigger))
+    if (auto* animator = parts->Animator(); animator && animator->HasClip(left <= 0 ? "Incorrect" : "Default"))
+      animator->SetTrigger(left <= 0 ? "Incorrect" : "Default");
+  batch.MarkersChanged();
+  return true;
+}
+
+void PuzzleVertexView::Release() {
+  if (auto* n = node.Get()) engine::Destroy(n);
+  node.Reset();
+  batch.MarkersChanged();
+}
+
+void PuzzleVertexView::Refresh() {
+  engine::Node* n = node.Get();
+  if (!n) return;
+  auto& t = n->Transform();
+  t.SetAnchoredPosition(position);
+  t.SetLocalScale({scale, scale});
+  t.SetSizeDelta({2 * radius, 2 * radius});
+  if (n->ActiveSelf() != shown) n->SetActive(shown);
+  if (auto* parts = LiveParts()) {
+    if (parts->group) parts->group->alpha = shown ? 1.0f : 0.0f;
+    const std::string text = std::to_string(left);
+    if (parts->connectionsLeftLabel && parts->connectionsLeftLabel->GetText() != text)
+      parts->connectionsLeftLabel->SetText(text);
   }
 }
 
-engine::Animator* PuzzleVertexView::GetAnimator() {
-  if (!animatorLooked && GetNode()) {
-    animator = GetComponent<engine::Animator>();
-    animatorLooked = true;
-  }
-  return animator;
+void PuzzleVertexView::Tick(float deltaTime) {
+  if (!IsLive() || pinned || isSelected || !IsResting(trigger)) return;
+  restingFor += deltaTime;
+  if (restingFor >= kRestBeforeRelease) Release();
 }
 
-void PuzzleVertexView::LateUpdate(float) {
-  if (debugLabel && debugLabel->GetNode()->ActiveSelf() != isDebugDrawEnabled()) debugLabel->GetNode()->SetActive(isDebugDrawEnabled());
+PuzzleVertexMarker* PuzzleVertexView::LiveParts() const {
+  engine::Node* n = node.Get();
+  return n ? n->GetComponent<PuzzleVertexMarker>() : nullptr;
 }
 
 }  // namespace plenora

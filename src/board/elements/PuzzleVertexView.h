@@ -1,28 +1,36 @@
 #pragma once
-// The marker of one vertex: shows how many of its lines are still missing and plays the states
-// "Selected", "Default", "Incorrect" and "IncorrectConnection" on its animator. The board scales
-// the marker by 1/zoom, so it keeps its size on screen.
-#include "engine/anim/Animator.h"
-#include "engine/core/Component.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
+// One vertex of the board: how many of its lines are still missing, its place, its touch circle
+// and its visual state ("Selected", "Default", "Incorrect", "IncorrectConnection"). A resting
+// marker has no node: the board's PuzzleMarkersBatch draws it. Only a marker that animates, or
+// that something points at (Anchor), gets a node from the marker template, and an animated one
+// gives it back once it rests again. The board scales markers by 1/zoom, so they keep their
+// size on screen.
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vec2.h"
 #include "frame/session/RunningGame.h"
 
 namespace plenora {
 
 class PuzzleVertex;
+class PuzzleVertexMarker;
+class PuzzleMarkersBatch;
 
-class PuzzleVertexView : public engine::Component {
+class PuzzleVertexView : public engine::Object {
  public:
   static bool& isDebugDrawEnabled() { return RunningGame::Current().isDebugDrawEnabled; }  // state: frame/session/RunningGame.h
 
-  engine::CanvasGroup* group = nullptr;
-  engine::Text* connectionsLeftLabel = nullptr;
-  engine::Text* debugLabel = nullptr;
   float defaultRadius = 30.0f;
   float maxRadius = 70.0f;
   float triggerOffset = 0.0f;
   float offsetPerScore = 0.1f;
+
+  // `layer` holds the nodes of live markers, made from `markerTemplate`.
+  PuzzleVertexView(PuzzleMarkersBatch& batch, engine::Node& layer, std::string markerTemplate);
+  ~PuzzleVertexView() override;
 
   void Initialize(PuzzleVertex& puzzleVertex);
   void UpdateState();
@@ -32,7 +40,7 @@ class PuzzleVertexView : public engine::Component {
   void TrySelect();
   void TryDeselect();
   void HighlightSelected() { Trigger("Selected"); }
-  void HighlightDefault();
+  void HighlightDefault() { Trigger("Default"); }
   void HighlightIncorrect() { Trigger("Incorrect"); }
   void HighlightIncorrectConnection() { Trigger("IncorrectConnection"); }
   void HighlightCorrectConnection() {}
@@ -40,23 +48,48 @@ class PuzzleVertexView : public engine::Component {
   float DefaultRadius() const { return defaultRadius; }
   bool IsSelected() const { return isSelected; }
   PuzzleVertex* Data() const { return data; }
-  engine::Vec2 LocalPosition() const;
+  // Available and not finished: finished and locked vertices disappear.
+  bool IsShown() const { return shown; }
+  int ConnectionsLeft() const { return left; }
+  float Radius() const { return radius; }
+  const std::string& CurrentTrigger() const { return trigger; }
 
- protected:
-  void Awake() override;
-  void LateUpdate(float) override;
-  void OnDestroy() override;
+  // Place in the board's local space and the 1/zoom scale.
+  engine::Vec2 LocalPosition() const { return position; }
+  float Scale() const { return scale; }
+  void Place(engine::Vec2 localPosition, float markerScale);
+
+  // A node at the marker for whatever points at it (the tutorial hand); from then on the marker
+  // draws through that node.
+  engine::Node* Anchor();
+  // The node of a live marker, or null while the batch draws it.
+  engine::Node* Marker() const { return node.Get(); }
+  bool IsLive() const { return node.IsAlive(); }
+  // A live marker that rests again goes back to the batch (the batch calls this each frame).
+  void Tick(float deltaTime);
 
  private:
   void Vertex_OnUpdated() { UpdateState(); }
   void Trigger(const char* name);
-  engine::Animator* GetAnimator();
+  bool GoLive();
+  void Release();
+  void Refresh();  // the live node follows the state
+  PuzzleVertexMarker* LiveParts() const;
 
+  PuzzleMarkersBatch& batch;
+  engine::Node& layer;
+  std::string markerTemplate;
   PuzzleVertex* data = nullptr;
-  engine::Animator* animator = nullptr;
-  bool animatorLooked = false;
+  engine::Handle<engine::Node> node;
+  engine::Vec2 position;
+  float scale = 1.0f;
+  float radius = 30.0f;
+  float restingFor = 0.0f;
+  int left = 0;
+  bool shown = false;
   bool isSelected = false;
-  int shownLeft = 0x7fffffff;
+  bool pinned = false;
+  std::string trigger;
 };
 
 }  // namespace plenora

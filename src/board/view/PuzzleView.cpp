@@ -41,6 +41,9 @@ bool IsOnboardingDone() {
 }
 }  // namespace
 
+PuzzleView::PuzzleView() = default;
+PuzzleView::~PuzzleView() = default;
+
 void PuzzleView::Awake() {
   initialPosition = Transform().AnchoredPosition();
   trianglesRoot = CreateLayer("Triangles");
@@ -50,6 +53,9 @@ void PuzzleView::Awake() {
   appearingTriangles = CreateBatchNode(trianglesRoot, "Appearing")->AddComponent<TrianglesBatch>();
   drawnLines = CreateBatchNode(linesRoot, "Drawn")->AddComponent<LinesBatch>();
   draggedLines = CreateBatchNode(linesRoot, "Dragged")->AddComponent<LinesBatch>();
+  // First in its layer, so that live markers draw over the resting ones.
+  markers = CreateBatchNode(verticesRoot, "Markers")->AddComponent<PuzzleMarkersBatch>();
+  markers->SetLook(markerLook);
   if (auto* bus = Director::EventBus(); bus && !subscribed) {
     EventBusExtension::SubscribeAssignable(*bus, this, &PuzzleView::OnPuzzleStarted);
     EventBusExtension::SubscribeAssignable(*bus, this, &PuzzleView::OnVertexAdded);
@@ -68,6 +74,9 @@ void PuzzleView::OnDestroy() {
     if (batch) batch->Clear();
   for (auto& batch : {filledTriangles, appearingTriangles})
     if (batch) batch->Clear();
+  if (markers) markers->Clear();
+  vertices.clear();
+  vertexViews.clear();
   if (auto* bus = Director::EventBus(); bus && subscribed) {
     EventBusExtension::UnsubscribeAssignable(*bus, this, &PuzzleView::OnPuzzleStarted);
     EventBusExtension::UnsubscribeAssignable(*bus, this, &PuzzleView::OnVertexAdded);
@@ -153,17 +162,12 @@ PuzzleVertexView* PuzzleView::GetClosestOffscreenVertex() const { return Offscre
 PuzzleVertexView* PuzzleView::GetFarthestOffscreenVertex() const { return OffscreenVertex(false); }
 
 PuzzleVertexView* PuzzleView::OffscreenVertex(bool closest) const {
-  engine::Canvas* c = GetCanvas();
-  if (!c) return nullptr;
-  const float h = c->OrthographicHalfHeight();
-  const float a = c->Aspect();
-  const engine::Vec2 camera = c->CameraPosition();
+  if (!GetCanvas()) return nullptr;
   PuzzleVertexView* found = nullptr;
   float foundM = 0.0f;
   for (PuzzleVertexView* v : vertices) {
     if (!v->Data() || v->Data()->CurrentConnectionsLeft() <= 0) continue;
-    const engine::Vec2 d = v->Transform().WorldPosition() - camera;
-    const float m = std::max(std::fabs(d.x) - a * h, std::fabs(d.y) - h);
+    const float m = OffscreenMargin(*v);
     if (m <= 0.0f) continue;
     if (!found || (closest ? m < foundM : m > foundM)) {
       found = v;
@@ -171,6 +175,40 @@ PuzzleVertexView* PuzzleView::OffscreenVertex(bool closest) const {
     }
   }
   return found;
+}
+
+// How far outside the camera's view the vertex lies (0 or less: on screen).
+float PuzzleView::OffscreenMargin(const PuzzleVertexView& vertex) const {
+  engine::Canvas* c = GetCanvas();
+  if (!c) return 0.0f;
+  const float h = c->OrthographicHalfHeight();
+  const float a = c->Aspect();
+  const engine::Vec2 d = WorldPosition(vertex) - c->CameraPosition();
+  return std::max(std::fabs(d.x) - a * h, std::fabs(d.y) - h);
+}
+
+bool PuzzleView::IsOffscreen(const PuzzleVertexView& vertex) const { return OffscreenMargin(vertex) > 0.0f; }
+
+engine::Vec2 PuzzleView::WorldPosition(const PuzzleVertexView& vertex) const {
+  return verticesRoot->Transform().TransformPoint(vertex.LocalPosition());
+}
+
+void PuzzleView::CullMarkers() {
+  engine::Canvas* c = GetCanvas();
+  if (!c || !markers) return;
+  const float h = c->OrthographicHalfHeight();
+  const float a = c->Aspect();
+  const engine::Vec2 camera = c->CameraPosition();
+  const engine::Matrix toLayer = verticesRoot->Transform().WorldToLocal();
+  const engine::Vec2 p0 = toLayer.TransformPoint(camera - engine::Vec2{a * h, h});
+  const engine::Vec2 p1 = toLayer.TransformPoint(camera + engine::Vec2{a * h, h});
+  markers->SetVisibleArea(engine::Rect::FromMinMax({std::min(p0.x, p1.x), std::min(p0.y, p1.y)},
+                                                   {std::max(p0.x, p1.x), std::max(p0.y, p1.y)}));
+}
+
+void PuzzleView::MarkersLook(const PuzzleMarkerLook& look) {
+  markerLook = look;
+  if (markers) markers->SetLook(look);
 }
 
 int PuzzleView::GetLineID(int indexA, int indexB) { return PuzzleConnection::GetID(indexA, indexB); }
@@ -220,7 +258,7 @@ void PuzzleView::LinesColor(engine::Color colour) {
 void PuzzleView::AdjustScale() {
   Zoom(Zoom());  // re-clamps after maxZoom changed
   const float inverse = 1.0f / Zoom();
-  for (PuzzleVertexView* v : vertices) v->Transform().SetLocalScale({inverse, inverse});
+  for (PuzzleVertexView* v : vertices) v->Place(v->LocalPosition(), inverse);
   for (PuzzleLineView* line : lines) line->ScaleMultiplier(inverse);
   AdjustPosition();
 }
@@ -274,6 +312,7 @@ void PuzzleView::OffsetZoom(float value) {
 void PuzzleView::Update(float deltaTime) {
   if (pictureLoad.IsValid() && pictureLoad.IsDone()) ApplyPicture();
   AdvanceAppearingTriangles(deltaTime);
+  CullMarkers();
   if (isAnimating || IsZero(zoomOffset)) return;
   const float step = std::copysign(std::min(deltaTime * deltaZoomSpeed, std::fabs(zoomOffset)), zoomOffset);
   Zoom(Zoom() + step);
@@ -495,20 +534,16 @@ void PuzzleView::OnVertexAdded(const PuzzleVertexAddedEvent& e) {
       if (isRealistic) LoadPicture(controller->Preset()->texture);
     }
   }
-  engine::Node* node = engine::Templates::Instantiate(vertexViewTemplate, verticesRoot);
-  PuzzleVertexView* view = node ? node->GetComponent<PuzzleVertexView>() : nullptr;
-  if (!view) {
-    if (node) engine::Destroy(node);
-    node = verticesRoot->CreateChild("Vertex");
-    view = node->AddComponent<PuzzleVertexView>();
-  }
-  node->SetName("Vertex " + std::to_string(e.Vertex->Index()));
-  view->Initialize(*e.Vertex);
+  // No node: the marker batch draws it until it animates or something points at it.
+  auto owned = std::make_unique<PuzzleVertexView>(*markers, *verticesRoot, vertexViewTemplate);
+  PuzzleVertexView* view = owned.get();
+  view->defaultRadius = markerRadius;
   const Vector2 p = e.Vertex->Position();
-  node->Transform().SetAnchoredPosition(BoardPoint(p.x, p.y));
-  const float inverse = 1.0f / Zoom();
-  node->Transform().SetLocalScale({inverse, inverse});
+  view->Place(BoardPoint(p.x, p.y), 1.0f / Zoom());
+  view->Initialize(*e.Vertex);
+  markers->Add(view);
   vertices.push_back(view);
+  vertexViews.push_back(std::move(owned));
 }
 
 void PuzzleView::OnConnectionAdded(const PuzzleConnectionAddedEvent& e) {

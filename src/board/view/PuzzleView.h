@@ -3,13 +3,15 @@
 // from the puzzle's events, places preset points at 0.5 x min(width, height) x position, and owns
 // the board's camera: a uniform scale (the zoom, in [1, maxZoom]) and a pan offset. Frames each
 // newly opened segment with an eased move during which the input is blocked.
-// Lines and triangles are drawn in batches, not as a node each: a picture of thousands of
-// triangles is a handful of meshes that only rebuild when something on the board changes.
+// Lines, triangles and resting vertex markers are drawn in batches, not as a node each: a picture
+// of thousands of triangles is a handful of meshes that only rebuild when something on the board
+// changes. A marker gets a node only while it animates or something points at it.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/elements/PuzzleLineView.h"
+#include "board/elements/PuzzleMarkersBatch.h"
 #include "board/elements/PuzzlePiecesBatch.h"
 #include "board/elements/PuzzleTriangleView.h"
 #include "engine/core/Color.h"
@@ -40,8 +42,13 @@ class Texture;
 
 class PuzzleView : public engine::Component {
  public:
-  // Settings the scene gives.
+  PuzzleView();
+  ~PuzzleView() override;
+
+  // Settings the scene gives. The template is for markers that need a node of their own.
   std::string vertexViewTemplate = "gameplay/VertexView";
+  PuzzleMarkerLook markerLook;
+  float markerRadius = 30.0f;
   engine::Color lineColor = engine::Color::White();
   engine::Color incorrectLineColor = engine::Color::White();
   float lineWidth = 10.0f;
@@ -73,6 +80,12 @@ class PuzzleView : public engine::Component {
   void IsAnimating(bool value);
   engine::Color LinesColor() const { return lineColor; }
   void LinesColor(engine::Color colour);
+  // Recolours every marker (a style change).
+  void MarkersLook(const PuzzleMarkerLook& look);
+  const PuzzleMarkersBatch* Markers() const { return markers.Get(); }
+  // A vertex's place in world space, and whether it is outside the camera's view.
+  engine::Vec2 WorldPosition(const PuzzleVertexView& vertex) const;
+  bool IsOffscreen(const PuzzleVertexView& vertex) const;
   engine::Vec2 Offset() const { return offset; }
   float ZoomOffset() const { return zoomOffset; }
   float maxZoom = 1.0f;
@@ -126,6 +139,8 @@ class PuzzleView : public engine::Component {
   engine::Canvas* GetCanvas() const;
 
   void AdvanceAppearingTriangles(float deltaTime);
+  void CullMarkers();
+  float OffscreenMargin(const PuzzleVertexView& vertex) const;
   engine::Node* CreateBatchNode(engine::Node* layer, const char* name);
 
   using LinesBatch = PuzzlePiecesBatch<PuzzleLineView>;
@@ -136,6 +151,8 @@ class PuzzleView : public engine::Component {
   };
 
   std::vector<PuzzleVertexView*> vertices;
+  std::vector<std::unique_ptr<PuzzleVertexView>> vertexViews;
+  engine::Handle<PuzzleMarkersBatch> markers;
   std::vector<PuzzleLineView*> lines;
   std::vector<PuzzleTriangleView*> triangles;
   // The views behind `lines` and `triangles`, in the same order.

@@ -1,5 +1,6 @@
 #pragma once
 // The board's calm look: soft background, white markers with dark numbers, thin dark lines.
+#include "board/elements/PuzzleMarkersBatch.h"
 #include "engine/core/Color.h"
 #include "scenes/ui/Palette.h"
 
@@ -22,5 +23,18 @@ inline constexpr engine::Color kBadge = palette::kRed;
 inline constexpr float kLineWidth = 6.0f;
 inline constexpr float kMarkerRadius = 30.0f;
 inline constexpr float kButtonSize = 150.0f;
+
+// Resting markers, as the batch draws them; the marker template's clips use the same colours.
+inline PuzzleMarkerLook MarkerLook() {
+  PuzzleMarkerLook look;
+  look.ring = kMarkerRing;
+  look.fill = kMarker;
+  look.label = kInk;
+  look.overfullFill = kOverfull;
+  look.overfullLabel = kWrongLine;
+  look.ringWidth = 3.0f;
+  look.fontSize = 30.0f;
+  return look;
+}
 
 }  // namespace plenora::gameplay_look

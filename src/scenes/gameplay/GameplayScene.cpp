@@ -61,6 +61,8 @@ void BuildBoard(Build& canvas) {
         view.lineColor = look::kLine;
         view.incorrectLineColor = look::kWrongLine;
         view.lineWidth = look::kLineWidth;
+        view.markerRadius = look::kMarkerRadius;
+        view.markerLook = look::MarkerLook();
         view.cameraMovementCurve = Ease::InOutCubic;
         view.cameraMovementDuration = 0.6f;
       });

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/elements/PuzzleVertexView.h"
+#include "board/elements/PuzzleVertexMarker.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Clips.h"
 #include "engine/core/Build.h"
@@ -94,11 +94,10 @@ void GameplayTemplates::BuildVertexView(Node& root) {
   });
   auto* animator = root.AddComponent<Animator>();
   DeclareVertexClips(*animator);
-  auto* view = root.AddComponent<PuzzleVertexView>();
-  view->group = group;
-  view->connectionsLeftLabel = label;
-  view->debugLabel = debug;
-  view->defaultRadius = look::kMarkerRadius;
+  auto* marker = root.AddComponent<PuzzleVertexMarker>();
+  marker->group = group;
+  marker->connectionsLeftLabel = label;
+  marker->debugLabel = debug;
 }
 
 void GameplayTemplates::BuildRoundButton(Node& node, std::string_view label, float fontSize) {

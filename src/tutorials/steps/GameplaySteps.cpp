@@ -188,7 +188,7 @@ bool TutorialDynamicDoubleTapStep::TryShow() {
   if (!TutorialGameplayMessageStep::TryShow()) return false;
   auto* puzzle = CurrentPuzzle();
   targetVertex = puzzle ? puzzle->GetVertexWithMostIncorrectConnections() : nullptr;
-  if (hand.Create() && targetVertex) hand.ShowOn(targetVertex->GetNode());
+  if (hand.Create() && targetVertex) hand.ShowOn(targetVertex->Anchor());
   if (TutorialMessage* bubble = TutorialObjects::CreateMessage()) {
     if (auto* old = additionalMessage.Get()) engine::Destroy(old->GetNode());
     additionalMessage = bubble;
@@ -209,7 +209,7 @@ bool TutorialDynamicDoubleTapStep::TryShow() {
 }
 
 void TutorialDynamicDoubleTapStep::Follow(PuzzleVertexView* vertex) {
-  engine::Node* node = vertex ? vertex->GetNode() : nullptr;
+  engine::Node* node = vertex ? vertex->Anchor() : nullptr;
   if (auto* h = hand.Get()) h->FollowTransform(node);
   if (auto* bubble = additionalMessage.Get()) bubble->FollowTransform(node);
 }

@@ -67,7 +67,7 @@ bool TutorialVerticesConnectionStep::TryShow() {
   const auto vertices = AvailableVertices();
   startVertex = vertices.size() > 0 ? vertices[0] : nullptr;
   endVertex = vertices.size() > 1 ? vertices[1] : nullptr;
-  if (hand.Create() && startVertex) hand.ShowOn(startVertex->GetNode());
+  if (hand.Create() && startVertex) hand.ShowOn(startVertex->Anchor());
   if (auto* bus = Director::EventBus())
     EventBusExtension::SubscribeAssignable(*bus, this, &TutorialVerticesConnectionStep::Puzzle_OnConnectionAdded);
   return true;
@@ -84,12 +84,12 @@ bool TutorialVerticesConnectionStep::TryHide() {
 void TutorialVerticesConnectionStep::Hand_OnShown() {
   PuzzleVertexView* from = startVertex.Get();
   PuzzleVertexView* to = endVertex.Get();
-  if (hand.Get() && from && to) hand.Get()->Move(*from->GetNode(), *to->GetNode());
+  if (hand.Get() && from && to) hand.Get()->Move(*from->Anchor(), *to->Anchor());
 }
 
 void TutorialVerticesConnectionStep::Hand_OnHidden() {
   // The demonstration loops until a line is drawn.
-  if (!isConnected && startVertex) hand.ShowOn(startVertex->GetNode());
+  if (!isConnected && startVertex) hand.ShowOn(startVertex->Anchor());
 }
 
 void TutorialVerticesConnectionStep::Puzzle_OnConnectionAdded(const PuzzleConnectionAddedEvent&) {
@@ -104,7 +104,7 @@ TutorialTriangleStep::TutorialTriangleStep(std::string text) : TutorialGameplayM
   hand.onShown = [this] {
     PuzzleVertexView* from = startVertex.Get();
     PuzzleVertexView* to = endVertex.Get();
-    if (hand.Get() && from && to) hand.Get()->Move(*from->GetNode(), *to->GetNode());
+    if (hand.Get() && from && to) hand.Get()->Move(*from->Anchor(), *to->Anchor());
   };
   hand.onHidden = [this] { Hand_OnHidden(); };
   hand.onTargetReached = [this] {
@@ -173,7 +173,7 @@ void TutorialTriangleStep::Timer_OnComplete() {
 }
 
 void TutorialTriangleStep::ShowHandOnStart() {
-  if (PuzzleVertexView* from = startVertex.Get()) hand.ShowOn(from->GetNode());
+  if (PuzzleVertexView* from = startVertex.Get()) hand.ShowOn(from->Anchor());
 }
 
 void TutorialTriangleStep::Hand_OnHidden() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "board/BoardHarness.h"
 #include "board/elements/PuzzleLineView.h"
 #include "board/elements/PuzzleTriangleView.h"
@@ -60,8 +61,10 @@ TEST(BoardPlay, ACrossingLineIsRefusedWithFeedbackAndCounted) {
   EXPECT_EQ(Save("square").totalWrongLinesErrors, 1);
   // Both ends play the refusal.
   for (int i : {1, 3}) {
-    auto* animator = h.View()->Vertices()[i]->GetComponent<engine::Animator>();
-    EXPECT_EQ(animator->CurrentTrigger(), "IncorrectConnection") << "vertex " << i;
+    // The refusal animates, so the marker has a node of its own meanwhile.
+    PuzzleVertexView* v = h.View()->Vertices()[i];
+    ASSERT_TRUE(v->IsLive()) << "vertex " << i;
+    EXPECT_EQ(v->Marker()->GetComponent<engine::Animator>()->CurrentTrigger(), "IncorrectConnection") << "vertex " << i;
   }
 }
 

@@ -44,14 +44,15 @@ TEST(LineMesh, AQuadAroundTheLineInItsColour) {
 TEST(BoardView, VerticesGrowWithTheirMissingLinesAndVanishWhenDone) {
   BoardHarness h;
   auto* v0 = h.View()->Vertices()[0];  // three lines missing
-  EXPECT_FLOAT_EQ(v0->Transform().SizeDelta().x, 2 * (30 + 0.1f * 3));
-  EXPECT_EQ(v0->connectionsLeftLabel->GetText(), "3");
+  EXPECT_FLOAT_EQ(v0->Radius(), 30 + 0.1f * 3);
+  EXPECT_EQ(v0->ConnectionsLeft(), 3);
   h.Drag(1, 3);  // a wrong line: vertex 1 is full but not finished
   h.Drag(1, 0);
   auto* v1 = h.View()->Vertices()[1];
-  EXPECT_EQ(v1->connectionsLeftLabel->GetText(), "0");
-  EXPECT_FLOAT_EQ(v1->group->alpha, 1.0f);
-  EXPECT_FLOAT_EQ(v1->Transform().SizeDelta().x, 60.0f);
+  EXPECT_EQ(v1->ConnectionsLeft(), 0);
+  EXPECT_EQ(v1->CurrentTrigger(), "Incorrect");
+  EXPECT_TRUE(v1->IsShown());
+  EXPECT_FLOAT_EQ(v1->Radius(), 30.0f);
   float distance = 0;
   EXPECT_TRUE(v1->IsTouched(v1->LocalPosition(), distance));  // can still be touched...
   v1->TrySelect();
@@ -59,7 +60,7 @@ TEST(BoardView, VerticesGrowWithTheirMissingLinesAndVanishWhenDone) {
   h.Model().RemoveActiveConnections(*v1->Data());
   for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {0, 2}, {2, 3}, {3, 0}}) h.Drag(a, b);
   EXPECT_TRUE(h.Model().IsComplete());
-  EXPECT_FLOAT_EQ(v1->group->alpha, 0.0f);  // finished vertices vanish
+  EXPECT_FALSE(v1->IsShown());  // finished vertices vanish
   EXPECT_FALSE(v1->IsTouched(v1->LocalPosition(), distance));
 }
 

@@ -62,18 +62,18 @@ TEST(TutorialSteps, TheDoubleTapTutorialMovesToTheVertexThatStillHasWrongLines) 
   ASSERT_NE(first, nullptr);
   ASSERT_NE(step.AdditionalMessage(), nullptr);
   EXPECT_EQ(step.AdditionalMessage()->label->GetText(), "双击");
-  EXPECT_EQ(step.Hand()->FollowTransform(), first->GetNode());
+  EXPECT_EQ(step.Hand()->FollowTransform(), first->Marker());
   game.controller->RemoveActiveConnections(*first->Data());
   game.Step(5);
   PuzzleVertexView* second = step.TargetVertex();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
   EXPECT_GT(second->Data()->IncorrectConnectionsCount(), 0);
-  EXPECT_EQ(step.Hand()->FollowTransform(), second->GetNode());
-  EXPECT_EQ(step.AdditionalMessage()->FollowTransform(), second->GetNode());
+  EXPECT_EQ(step.Hand()->FollowTransform(), second->Marker());
+  EXPECT_EQ(step.AdditionalMessage()->FollowTransform(), second->Marker());
   game.Step(2);
   const engine::Vec2 bubble = step.AdditionalMessage()->Transform().WorldPosition();
-  const engine::Vec2 vertex = second->Transform().TransformPoint(second->Transform().GetRect().Center());
+  const engine::Vec2 vertex = second->Anchor()->Transform().TransformPoint(second->Anchor()->Transform().GetRect().Center());
   EXPECT_NEAR((bubble - vertex).Length(), 0.0f, 1.0f);
   game.controller->RemoveActiveConnections(*second->Data());
   game.Step(40);
@@ -100,7 +100,7 @@ TEST(TutorialSteps, TheDynamicUndoBlockPairsWithEachShowing) {
   // A drag on the board draws nothing meanwhile.
   auto& views = game.View()->Vertices();
   const int before = static_cast<int>(game.Model().ActiveConnections().size());
-  game.Script().TouchDrag(game.NextFrame(), 0, game.ScreenOf(*views[0]->GetNode()), game.ScreenOf(*views[1]->GetNode()), 10);
+  game.Script().TouchDrag(game.NextFrame(), 0, game.ScreenOf(*views[0]->Anchor()), game.ScreenOf(*views[1]->Anchor()), 10);
   game.Step(16);
   EXPECT_EQ(static_cast<int>(game.Model().ActiveConnections().size()), before);
 

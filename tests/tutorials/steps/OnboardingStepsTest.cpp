@@ -23,7 +23,10 @@ TutorialSetup Onboarding(std::string level = "pair") {
 }
 
 engine::Vec2 HandPosition(TutorialHand& hand) { return hand.Transform().WorldPosition(); }
-engine::Vec2 CentreOf(PuzzleVertexView& v) { return v.Transform().TransformPoint(v.Transform().GetRect().Center()); }
+engine::Vec2 CentreOf(PuzzleVertexView& v) {
+  const auto& t = v.Anchor()->Transform();
+  return t.TransformPoint(t.GetRect().Center());
+}
 }  // namespace
 
 TEST(OnboardingSteps, TheFirstStepDemonstratesALineUntilAnyLineIsDrawn) {
@@ -67,7 +70,7 @@ TEST(OnboardingSteps, TheTriangleStepShowsItsHandAfterThreeIdleSeconds) {
 
   // A finger on a vertex puts the hand away; three seconds after it lifts the hand is back.
   PuzzleVertexView* vertex = game.View()->Vertices()[4];
-  const engine::Vec2 at = game.ScreenOf(*vertex->GetNode());
+  const engine::Vec2 at = game.ScreenOf(*vertex->Anchor());
   game.Script().TouchDown(game.NextFrame(), 0, at);
   game.Step(30);
   EXPECT_EQ(game.Input()->State(), PuzzleInputState::Selecting);
