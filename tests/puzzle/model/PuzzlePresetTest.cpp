@@ -148,4 +148,19 @@ TEST(PuzzlePresetGenerator, MakesValidPicturesOfTheAskedSize) {
   }
 }
 
+TEST(PuzzlePresetGenerator, StrongJitterNeverFoldsATriangleOverItsNeighbours) {
+  // Benchmarks draw and solve such pictures: a folded triangle makes its lines cross.
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    const auto preset = PuzzlePresetGenerator::Generate({.triangles = 30000, .jitter = 0.3f, .seed = seed});
+    int folded = 0;
+    for (const auto& t : preset.triangles) {
+      const Vector2 a = preset.vertices[static_cast<std::size_t>(t.A.index)].position;
+      const Vector2 b = preset.vertices[static_cast<std::size_t>(t.B.index)].position;
+      const Vector2 c = preset.vertices[static_cast<std::size_t>(t.C.index)].position;
+      if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) <= 0) ++folded;
+    }
+    EXPECT_EQ(folded, 0) << "seed " << seed;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,39 @@
 
 namespace plenora {
 
+namespace {
+struct Corners {
+  int a, b, c, row;
+};
+
+float Area(const Vector2& a, const Vector2& b, const Vector2& c) {
+  return 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+// Strong jitter can push a corner over the opposite side of its triangle: the triangle folds
+// over its neighbours and lines of the picture cross. Every triangle is counter-clockwise on
+// the grid, so a thin or clockwise one has its corners pulled back towards their grid places
+// until none is left; pictures without folds stay as they were drawn.
+void Unfold(std::vector<Vector2>& points, const std::vector<Vector2>& grid, const std::vector<Corners>& cut,
+            float cellArea) {
+  const float least = 0.02f * cellArea;  // a twenty-fifth of a grid triangle
+  for (int pass = 0; pass < 32; ++pass) {
+    bool folded = false;
+    for (const auto& t : cut) {
+      if (Area(points[t.a], points[t.b], points[t.c]) >= least) continue;
+      folded = true;
+      for (int p : {t.a, t.b, t.c}) {
+        auto& at = points[static_cast<std::size_t>(p)];
+        const auto& home = grid[static_cast<std::size_t>(p)];
+        at = {(at.x + home.x) * 0.5f, (at.y + home.y) * 0.5f};
+      }
+    }
+    if (!folded) return;
+  }
+  points = grid;  // never reached with jitter below one cell; the plain grid is always valid
+}
+}  // namespace
+
 PuzzlePreset PuzzlePresetGenerator::Generate(const PuzzlePictureShape& shape) {
   constexpr float kFar = std::numeric_limits<float>::max();
   const int wanted = std::max(1, shape.triangles);
@@ -21,9 +54,11 @@ PuzzlePreset PuzzlePresetGenerator::Generate(const PuzzlePictureShape& shape) {
   const float cellWidth = 2.0f / static_cast<float>(columns);
   const float cellHeight = 2.0f / static_cast<float>(rows);
   std::vector<Vector2> points;
+  std::vector<Vector2> grid;
   for (int r = 0; r <= rows; ++r) {
     for (int c = 0; c <= columns; ++c) {
       Vector2 p{-1.0f + c * cellWidth, -1.0f + r * cellHeight};
+      grid.push_back(p);
       if (r > 0 && r < rows && c > 0 && c < columns) {
         p.x += (unit(random) * 2.0f - 1.0f) * shape.jitter * cellWidth;
         p.y += (unit(random) * 2.0f - 1.0f) * shape.jitter * cellHeight;
@@ -32,9 +67,6 @@ PuzzlePreset PuzzlePresetGenerator::Generate(const PuzzlePictureShape& shape) {
     }
   }
 
-  struct Corners {
-    int a, b, c, row;
-  };
   std::vector<Corners> cut;
   for (int r = 0; r < rows && static_cast<int>(cut.size()) < wanted; ++r) {
     for (int c = 0; c < columns && static_cast<int>(cut.size()) < wanted; ++c) {
@@ -48,6 +80,8 @@ PuzzlePreset PuzzlePresetGenerator::Generate(const PuzzlePictureShape& shape) {
       }
     }
   }
+
+  Unfold(points, grid, cut, cellWidth * cellHeight);
 
   std::vector<int> renumber(points.size(), -1);
   PuzzlePreset preset;

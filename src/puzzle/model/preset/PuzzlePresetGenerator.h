@@ -1,7 +1,7 @@
 #pragma once
 // Synthetic pictures for tests, benchmarks and tools: a jittered grid of quads, each cut along a
 // randomly chosen diagonal, cut into horizontal bands of segments. The same arguments always
-// give the same picture.
+// give the same picture, and no triangle ever folds over another, whatever the jitter.
 #include <cstdint>
 
 #include "puzzle/model/preset/PuzzlePreset.h"
@@ -11,7 +11,7 @@ namespace plenora {
 struct PuzzlePictureShape {
   int triangles = 200;     // exact count
   int segments = 1;        // bands of rows, at most one per row
-  float jitter = 0.25f;    // how far inner vertices move, in cells (below 0.5 keeps it planar)
+  float jitter = 0.25f;    // how far inner vertices move, in cells; folds are pulled back
   std::uint32_t seed = 1;
 };
 
