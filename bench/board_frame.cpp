@@ -113,7 +113,7 @@ std::vector<std::pair<int, int>> DrawHalf(Puzzle& puzzle, bool finished) {
     for (const auto& segment : v.requiredConnections)
       for (int n : segment.list) {
         if (!finished && v.index % 2 == 1) {
-          if (n > v.index) missing.emplace_back(v.index, n);
+          if (n > v.index && n % 2 == 1) missing.emplace_back(v.index, n);  // not drawn from the other end
           continue;
         }
         puzzle.TryAddConnection(v.index, n, Puzzle::ConnectionChecks::All());
@@ -145,12 +145,12 @@ void RunBoard(benchmark::State& state, Measure measure) {
         backend.DrawFrame();
         continue;
       }
-      // The player draws: a line a frame while any is missing.
+      // The player draws: a line a frame while any is missing; the board answers within the frame.
+      const auto start = Clock::now();
       if (measure == Measure::Update && next < missing.size()) {
         puzzle.TryAddConnection(missing[next].first, missing[next].second, Puzzle::ConnectionChecks::All());
         ++next;
       }
-      const auto start = Clock::now();
       backend.Run(engine, 1);
       frames.push_back(Milliseconds(Clock::now() - start));
     }

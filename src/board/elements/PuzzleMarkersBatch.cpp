@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/elements/PuzzleDigitAtlas.h"
+#include "board/elements/PuzzleMarkerAtlas.h"
 #include "board/elements/PuzzleVertexView.h"
 
 namespace plenora {
@@ -15,18 +15,20 @@ bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
 }
 
 void AddSprite(engine::UiMesh& mesh, engine::Vec2 min, engine::Vec2 max, engine::Color colour,
-               const PuzzleDigitAtlas::Sprite& sprite) {
+               const PuzzleMarkerAtlas::Sprite& sprite) {
   mesh.AddQuad(min, max, colour, sprite.uvMin, sprite.uvMax);
 }
 }  // namespace
 
 void PuzzleMarkersBatch::Awake() {
   SetRaycastTarget(false);
-  SetTexture(PuzzleDigitAtlas::Shared().Texture());
+  SetLook(look);
 }
 
 void PuzzleMarkersBatch::SetLook(const PuzzleMarkerLook& value) {
   look = value;
+  atlas = PuzzleMarkerAtlas::For(look);
+  SetTexture(atlas->Texture());
   SetVerticesDirty();
 }
 
@@ -77,25 +79,26 @@ void PuzzleMarkersBatch::PopulateMesh(engine::UiMesh& mesh) {
 }
 
 void PuzzleMarkersBatch::AddMarker(engine::UiMesh& mesh, const PuzzleVertexView& marker) {
-  const PuzzleDigitAtlas& atlas = PuzzleDigitAtlas::Shared();
   const engine::Vec2 p = marker.LocalPosition();
   const float scale = marker.Scale();
   const float r = marker.Radius() * scale;
-  const bool overfull = marker.ConnectionsLeft() <= 0;
-  AddSprite(mesh, p - engine::Vec2{r, r}, p + engine::Vec2{r, r}, look.ring, atlas.Disc());
-  const float inner = std::max(0.0f, r - look.ringWidth * scale);
-  AddSprite(mesh, p - engine::Vec2{inner, inner}, p + engine::Vec2{inner, inner}, overfull ? look.overfullFill : look.fill,
-            atlas.Disc());
-
-  const std::string digits = std::to_string(marker.ConnectionsLeft());
-  const float unit = look.fontSize * scale / atlas.PixelSize();  // board units per atlas pixel
+  const int left = marker.ConnectionsLeft();
+  if (const auto* whole = atlas->Marker(left)) {
+    AddSprite(mesh, p - engine::Vec2{r, r}, p + engine::Vec2{r, r}, engine::Color::White(), *whole);
+    return;
+  }
+  // A rare count: the disc, then the number glyph by glyph.
+  const bool overfull = left <= 0;
+  AddSprite(mesh, p - engine::Vec2{r, r}, p + engine::Vec2{r, r}, engine::Color::White(), atlas->Disc(overfull));
+  const std::string digits = std::to_string(left);
+  const float unit = scale / atlas->GlyphPixelsPerUnit();  // board units per atlas pixel
   float width = 0;
   for (char c : digits)
-    if (const auto* glyph = atlas.Glyph(c)) width += glyph->size.x * unit;
+    if (const auto* glyph = atlas->Glyph(c)) width += glyph->size.x * unit;
   float x = p.x - width * 0.5f;
   const engine::Color ink = overfull ? look.overfullLabel : look.label;
   for (char c : digits) {
-    const auto* glyph = atlas.Glyph(c);
+    const auto* glyph = atlas->Glyph(c);
     if (!glyph) continue;
     const engine::Vec2 size = glyph->size * unit;
     AddSprite(mesh, {x, p.y - size.y * 0.5f}, {x + size.x, p.y + size.y * 0.5f}, ink, *glyph);

@@ -1,28 +1,20 @@
 #pragma once
-// Every resting vertex marker of the board as one mesh over one texture (PuzzleDigitAtlas): a
-// ring, a fill and the digits of the count, a few quads per marker. Markers outside the visible
-// area are left out. A marker that animates or that something points at has a node of its own
+// Every resting vertex marker of the board as one mesh over one texture (PuzzleMarkerAtlas):
+// a ring, a fill and the count, mostly one quad per marker. Markers outside the visible area are
+// left out. A marker that animates or that something points at has a node of its own
 // (PuzzleVertexView::IsLive) and is skipped here. The colours are the batch's look, so a style
 // can recolour every marker at once.
+#include <memory>
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "board/elements/PuzzleMarkerLook.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/MeshElement.h"
 
 namespace plenora {
 
 class PuzzleVertexView;
-
-struct PuzzleMarkerLook {
-  engine::Color ring{0.2f, 0.2f, 0.25f};
-  engine::Color fill = engine::Color::White();
-  engine::Color label{0.18f, 0.2f, 0.25f};
-  engine::Color overfullFill{1.0f, 0.85f, 0.85f};  // no lines left, or too many
-  engine::Color overfullLabel{0.85f, 0.2f, 0.2f};
-  float ringWidth = 3.0f;  // board units, like the marker's radius
-  float fontSize = 30.0f;
-};
+class PuzzleMarkerAtlas;
 
 class PuzzleMarkersBatch : public engine::MeshElement {
  public:
@@ -47,6 +39,7 @@ class PuzzleMarkersBatch : public engine::MeshElement {
  private:
   void AddMarker(engine::UiMesh& mesh, const PuzzleVertexView& marker);
   PuzzleMarkerLook look;
+  std::shared_ptr<const PuzzleMarkerAtlas> atlas;
   std::vector<PuzzleVertexView*> markers;
   std::vector<PuzzleVertexView*> living;
   engine::Rect visible;

@@ -27,14 +27,16 @@ struct UiMesh {
     return static_cast<int>(vertices.size()) - 1;
   }
   void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
-  // Corners in order bottom-left, top-left, top-right, bottom-right.
+  // Corners in order bottom-left, top-left, top-right, bottom-right. Cut along the b-d diagonal:
+  // the software renderer recognises that pair as a rectangle and copies it in one go instead
+  // of rasterising two triangles.
   void AddQuad(Vec2 min, Vec2 max, Color color, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1}) {
     const int a = AddVertex(min, color, uvMin);
     const int b = AddVertex({min.x, max.y}, color, {uvMin.x, uvMax.y});
     const int c = AddVertex(max, color, uvMax);
     const int d = AddVertex({max.x, min.y}, color, {uvMax.x, uvMin.y});
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    AddTriangle(a, b, d);
+    AddTriangle(b, c, d);
   }
 };
 

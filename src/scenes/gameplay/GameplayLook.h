@@ -34,6 +34,7 @@ inline PuzzleMarkerLook MarkerLook() {
   look.overfullLabel = kWrongLine;
   look.ringWidth = 3.0f;
   look.fontSize = 30.0f;
+  look.radius = kMarkerRadius;
   return look;
 }
 
