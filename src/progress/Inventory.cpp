@@ -88,6 +88,12 @@ void Inventory::ChangeLevel(const std::string& levelID, bool isSaveRequired, Cha
 void Inventory::IncreaseLevelCompletedSegments(const std::string& id, bool save) {
   ChangeLevel(id, save, [](PuzzleSaveData& d) { ++d.completedSegments; });
 }
+void Inventory::LevelOpenSegmentLines(const std::string& id, const std::vector<int>& lines, bool save) {
+  auto found = levelsProgress.find(id);
+  const std::vector<int> none;
+  if ((found == levelsProgress.end() ? none : found->second.openSegmentLines) == lines) return;
+  ChangeLevel(id, save, [&lines](PuzzleSaveData& d) { d.openSegmentLines = lines; });
+}
 void Inventory::IncreaseLevelTotalWrongLinesErrors(const std::string& id, bool save) {
   ChangeLevel(id, save, [](PuzzleSaveData& d) { ++d.totalWrongLinesErrors; });
 }

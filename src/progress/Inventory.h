@@ -104,6 +104,8 @@ class Inventory : private InventoryRecord {
   // The stored record, created and stored empty when there is none.
   PuzzleSaveData& GetOrCreateLevelSaveData(const std::string& levelID);
   void IncreaseLevelCompletedSegments(const std::string& levelID, bool isSaveRequired);
+  // Nothing is written when the lines are those already saved.
+  void LevelOpenSegmentLines(const std::string& levelID, const std::vector<int>& lines, bool isSaveRequired);
   void IncreaseLevelTotalWrongLinesErrors(const std::string& levelID, bool isSaveRequired);
   void IncreaseLevelTotalCompletedLinesErrors(const std::string& levelID, bool isSaveRequired);
   void IncreaseLevelTotalIncorrectTriangles(const std::string& levelID, bool isSaveRequired);

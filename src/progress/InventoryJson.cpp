@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <utf8.h>
 
+#include "engine/log/Log.h"
 #include "progress/IsoDateTime.h"
 #include "progress/SaveFileError.h"
 
@@ -77,6 +78,9 @@ constexpr SaveDataField kSaveDataFields[] = {
     {"totalZoomsButton", &PuzzleSaveData::totalZoomsButton},
     {"totalZoomsFingers", &PuzzleSaveData::totalZoomsFingers},
 };
+
+// Optional in a level record: older builds pass it over, and a record without it has none.
+constexpr const char* kOpenSegmentLinesKey = "openSegmentLines";
 
 // Written by hand rather than through a document: a save is written at every change, and
 // building a document first cost more than everything else the save does.
@@ -159,11 +163,13 @@ class Reader final : public nlohmann::json_sax<nlohmann::json> {
   explicit Reader(std::vector<InventoryJson::Field> fields) : fields_(std::move(fields)) {}
 
   bool null() override {
+    if (InLines()) return BadLines();
     if (Skipping() || depth_ == 1 || depth_ == 3) return true;  // null keeps the default
     if (depth_ == 2 && Holds<LevelsProgress*>()) return true;   // and a null record is none
     return Mismatch();
   }
   bool boolean(bool value) override {
+    if (InLines()) return BadLines();
     if (Skipping() || Ignored()) return true;
     if (depth_ == 1 && Holds<bool*>()) return **std::get_if<bool*>(&field_->target) = value, true;
     return Mismatch();
@@ -171,10 +177,12 @@ class Reader final : public nlohmann::json_sax<nlohmann::json> {
   bool number_integer(number_integer_t value) override { return Number(static_cast<double>(value)); }
   bool number_unsigned(number_unsigned_t value) override { return Number(static_cast<double>(value)); }
   bool number_float(number_float_t value, const string_t&) override {
+    if (InLines() && value != std::trunc(value)) return BadLines();
     if (!Skipping() && !Ignored() && TakesInt() && value != std::trunc(value)) Bad(Where(), "not a whole number");
     return Number(value);
   }
   bool string(string_t& value) override {
+    if (InLines()) return BadLines();
     if (Skipping() || Ignored()) return true;
     if (depth_ == 1 && Holds<std::string*>()) return **std::get_if<std::string*>(&field_->target) = std::move(value), true;
     if (depth_ == 1 && Holds<Date*>()) {
@@ -186,26 +194,44 @@ class Reader final : public nlohmann::json_sax<nlohmann::json> {
     if (depth_ == 2 && Holds<StringList*>()) return (*std::get_if<StringList*>(&field_->target))->push_back(std::move(value)), true;
     return Mismatch();
   }
-  bool binary(binary_t&) override { return Skipping() || Ignored() || Mismatch(); }
+  bool binary(binary_t&) override {
+    if (InLines()) return BadLines();
+    return Skipping() || Ignored() || Mismatch();
+  }
 
   bool start_object(std::size_t) override {
+    if (InLines()) return BadLines(), Skip();
     if (Skipping() || Ignored()) return Skip();
     if (depth_ == 0 || (depth_ == 1 && (Holds<LevelsProgress*>() || Holds<DailyStars*>() || Holds<DailyStarsNum*>())))
       return ++depth_, true;
     if (depth_ == 2 && Holds<LevelsProgress*>()) {
       record_ = PuzzleSaveData{};
       recordField_ = nullptr;
+      linesKey_ = linesBad_ = false;
       return ++depth_, true;
     }
     return Mismatch();
   }
   bool end_object() override {
     if (Skipping()) return Unskip();
-    if (depth_ == 3) (**std::get_if<LevelsProgress*>(&field_->target))[memberKey_] = record_;
+    if (depth_ == 3) {
+      if (linesBad_) {
+        // Only the drawing of an open segment is lost, never the level's counted progress.
+        engine::Log::Error("[Inventory] save key 'levelsProgress." + memberKey_ + "." + kOpenSegmentLinesKey +
+                           "' is not a list of vertex pairs; the level's open lines are dropped");
+        record_.openSegmentLines.clear();
+      }
+      (**std::get_if<LevelsProgress*>(&field_->target))[memberKey_] = record_;
+    }
     --depth_;
     return true;
   }
   bool start_array(std::size_t) override {
+    if (!Skipping() && depth_ == 3 && linesKey_) {
+      record_.openSegmentLines.clear();
+      return ++depth_, true;
+    }
+    if (InLines()) return BadLines(), Skip();
     if (Skipping() || Ignored()) return Skip();
     if (depth_ == 1 && Holds<StringList*>()) {
       (*std::get_if<StringList*>(&field_->target))->clear();
@@ -222,7 +248,10 @@ class Reader final : public nlohmann::json_sax<nlohmann::json> {
     if (Skipping()) return true;
     if (depth_ == 1) field_ = Find(key);
     if (depth_ == 2) memberKey_ = std::move(key);
-    if (depth_ == 3) recordField_ = FindRecordField(key);
+    if (depth_ == 3) {
+      linesKey_ = key == kOpenSegmentLinesKey;
+      recordField_ = linesKey_ ? nullptr : FindRecordField(key);
+    }
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
@@ -247,7 +276,11 @@ class Reader final : public nlohmann::json_sax<nlohmann::json> {
     return nullptr;
   }
   // Values of keys this build does not know are passed over whole.
-  bool Ignored() const { return (depth_ == 1 && !field_) || (depth_ == 3 && !recordField_); }
+  bool Ignored() const { return (depth_ == 1 && !field_) || (depth_ == 3 && !recordField_ && !linesKey_); }
+  // A value inside (or in place of) a level's open lines, which are read leniently: a broken list
+  // drops the lines alone.
+  bool InLines() const { return !Skipping() && ((depth_ == 3 && linesKey_) || depth_ == 4); }
+  bool BadLines() { return linesBad_ = true; }
   bool TakesInt() const {
     return (depth_ == 1 && Holds<int*>()) || (depth_ == 2 && (Holds<DailyStars*>() || Holds<DailyStarsNum*>())) ||
            depth_ == 3;
@@ -268,6 +301,11 @@ class Reader final : public nlohmann::json_sax<nlohmann::json> {
     Bad(Where(), "not an object");
   }
   bool Number(double value) {
+    if (InLines()) {
+      if (depth_ == 3 || !(value >= 0 && value <= 0xFFFF)) return BadLines();
+      record_.openSegmentLines.push_back(static_cast<int>(value));
+      return true;
+    }
     if (Skipping() || Ignored()) return true;
     if (!TakesInt()) return Mismatch();
     if (!(value >= kMin && value <= kMax)) Bad(Where(), "out of range");
@@ -284,12 +322,14 @@ class Reader final : public nlohmann::json_sax<nlohmann::json> {
   bool Unskip() { return --skip_, true; }
 
   std::vector<InventoryJson::Field> fields_;
-  int depth_ = 0;  // 1 inside the save object, 2 inside one of its members, 3 inside a level record
+  int depth_ = 0;  // 1 inside the save object, 2 inside one of its members, 3 inside a level record, 4 in its lines
   int skip_ = 0;   // nesting inside a value that is passed over
   const InventoryJson::Field* field_ = nullptr;
   std::string memberKey_;  // level id or month inside a member
   PuzzleSaveData record_;
   const SaveDataField* recordField_ = nullptr;
+  bool linesKey_ = false;  // the record's current key is its open lines
+  bool linesBad_ = false;
 };
 
 }  // namespace
@@ -311,6 +351,11 @@ std::string InventoryJson::Write(const InventoryRecord& record) {
                      for (const auto& [id, data] : *levels) {
                        w.Key(id), w.Open('{');
                        for (const auto& f : kSaveDataFields) w.Key(f.name), w.Int(data.*f.field);
+                       if (!data.openSegmentLines.empty()) {
+                         w.Key(kOpenSegmentLinesKey), w.Open('[');
+                         for (const int index : data.openSegmentLines) w.Int(index);
+                         w.Close(']');
+                       }
                        w.Close('}');
                      }
                      w.Close('}');

@@ -14,6 +14,7 @@
 #include "progress/Inventory.h"
 #include "puzzle/content/ContentManager.h"
 #include "board/controller/PuzzleController.h"
+#include "puzzle/model/Puzzle.h"
 #include "puzzle/model/PuzzleEvents.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 #include "tutorials/TutorialFunnel.h"
@@ -218,6 +219,8 @@ void TutorialController::Puzzle_OnConnectionAdded(const PuzzleConnectionAddedEve
   PuzzleController* puzzle = CurrentPuzzle();
   auto* inventory = Director::Inventory();
   if (!puzzle || !inventory || !IsComplete(Tutorials::Onboarding)) return;
+  // A line brought back from the save was not drawn just now: nothing to teach about it.
+  if (puzzle->Data() && puzzle->Data()->IsRestoringLines()) return;
   // Asked now: the line's triangles and segment are checked after this event.
   const int deadlockLimit = Remote<std::int32_t>("completed_levels_count_to_disable_deadlock_undo");
   const bool deadlocked = puzzle->IsDeadLocked() && inventory->CompletedLevelsCount() < deadlockLimit;

@@ -30,10 +30,12 @@ namespace plenora::testing {
 
 class BoardHarness {
  public:
+  // `freshSave` false starts on the save an earlier harness of the level left (see keepSave).
   explicit BoardHarness(std::string level = "square", bool onboardingDone = true,
-                        std::filesystem::path assets = std::filesystem::path(PLENORA_SOURCE_DIR) / "tests/board/fixtures") {
+                        std::filesystem::path assets = std::filesystem::path(PLENORA_SOURCE_DIR) / "tests/board/fixtures",
+                        bool freshSave = true) {
     folder = std::filesystem::temp_directory_path() / ("plenora-board-" + std::to_string(::getpid()) + "-" + level);
-    std::filesystem::remove_all(folder);
+    if (freshSave) std::filesystem::remove_all(folder);
     engine::DataFolder::Use(folder);
     engine::Platform::UseAssets(std::make_shared<engine::AssetLoader>(assets));
     engine::Platform::UseStore(std::make_shared<engine::MemoryKeyValueStore>());
@@ -68,7 +70,7 @@ class BoardHarness {
     Director::Destroy();
     engine::Platform::Reset();
     engine::DataFolder::Use({});
-    std::filesystem::remove_all(folder);
+    if (!keepSave) std::filesystem::remove_all(folder);
   }
 
   void Step(int frames) { backend->Run(*engineLoop, frames); }
@@ -101,6 +103,7 @@ class BoardHarness {
   }
 
   std::filesystem::path folder;
+  bool keepSave = false;  // leave the data folder for the next harness, as a restart would
   std::shared_ptr<engine::RecordingHaptics> haptics;
   std::shared_ptr<engine::RecordingAudio> audio;
   std::unique_ptr<engine::Engine> engineLoop;

@@ -23,6 +23,7 @@ void PauseView::Start() {
 }
 
 void PauseView::OnDestroy() {
+  PanelBase::OnDestroy();
   if (subscribed) ReturnButton::OnClickEvent().RemoveTarget(this);
   subscribed = false;
 }

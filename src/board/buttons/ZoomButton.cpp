@@ -3,6 +3,7 @@
 #include "board/buttons/GameplayService.h"
 #include "board/controller/PuzzleController.h"
 #include "board/input/PuzzleInputEvents.h"
+#include "board/view/PuzzleView.h"
 #include "engine/core/Node.h"
 #include "frame/events/EventBus.h"
 #include "progress/Inventory.h"
@@ -29,6 +30,22 @@ bool ZoomButton::IsInteractable() const {
 void ZoomButton::IsInteractable(bool value) {
   if (increaseButton) increaseButton->SetInteractable(value);
   if (decreaseButton) decreaseButton->SetInteractable(value);
+}
+
+bool ZoomButton::IsAvailable() const {
+  auto* puzzle = GameplayService::Find<PuzzleController>();
+  PuzzleView* view = puzzle ? puzzle->View() : nullptr;
+  return view && view->MaxZoom() > 1.0f + 1e-3f;
+}
+
+void ZoomButton::LateUpdate(float) {
+  const int available = IsAvailable() ? 1 : 0;
+  if (available == shown) return;
+  shown = available;
+  if (!group) group = GetComponent<engine::CanvasGroup>();
+  if (!group) group = GetNode()->AddComponent<engine::CanvasGroup>();
+  group->alpha = available ? 1.0f : 0.0f;
+  group->interactable = group->blocksRaycasts = available == 1;
 }
 
 void ZoomButton::Trigger(const char* name) {

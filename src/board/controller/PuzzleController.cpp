@@ -1,6 +1,7 @@
 #include "board/controller/PuzzleController.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "board/controller/GameplayPuzzleServices.h"
 #include "board/controller/PuzzleAutoPlayer.h"
@@ -9,6 +10,7 @@
 #include "board/view/PuzzleView.h"
 #include "engine/core/Node.h"
 #include "engine/input/InputState.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/task/Awaitables.h"
 #include "engine/ui/Canvas.h"
@@ -37,8 +39,9 @@ PuzzleController::PuzzleController()
 PuzzleController::~PuzzleController() = default;
 
 PuzzleView* PuzzleController::View() {
-  if (!view && GetNode()) view = GetNode()->GetComponentInChildren<PuzzleView>(true);
-  return view;
+  // A handle: the view may go before the controller (removed on its own, or with its node).
+  if (!view.Get() && GetNode()) view = GetNode()->GetComponentInChildren<PuzzleView>(true);
+  return view.Get();
 }
 
 engine::Canvas* PuzzleController::GetCanvas() {
@@ -71,6 +74,9 @@ engine::Task<LoadStatus> PuzzleController::Initialize(LevelPreset levelPreset) {
   if (auto* bus = Director::EventBus()) {
     bus->Publish(PuzzleStartedEvent{});
     EventBusExtension::SubscribeAssignable(*bus, this, &PuzzleController::OnInputStateChanged);
+    EventBusExtension::SubscribeAssignable(*bus, this, &PuzzleController::OnLinesChanged);
+    EventBusExtension::SubscribeAssignable(*bus, this, &PuzzleController::OnLinesRemoved);
+    EventBusExtension::SubscribeAssignable(*bus, this, &PuzzleController::OnSegmentOpened);
     subscribed = true;
   }
   if (PuzzleAutoPlayer::playEveryLevel()) {
@@ -88,12 +94,36 @@ engine::Task<LoadStatus> PuzzleController::Initialize(LevelPreset levelPreset) {
 
 void PuzzleController::OnDestroy() {
   autoPlayer.Deactivate();
+  SaveOpenSegmentLines();  // a line drawn in the frame the player left
   auto* bus = Director::EventBus();
   if (bus && data) bus->Publish(PuzzleDestroyedEvent{});
-  if (bus && subscribed) EventBusExtension::UnsubscribeAssignable(*bus, this, &PuzzleController::OnInputStateChanged);
+  if (bus && subscribed) {
+    EventBusExtension::UnsubscribeAssignable(*bus, this, &PuzzleController::OnInputStateChanged);
+    EventBusExtension::UnsubscribeAssignable(*bus, this, &PuzzleController::OnLinesChanged);
+    EventBusExtension::UnsubscribeAssignable(*bus, this, &PuzzleController::OnLinesRemoved);
+    EventBusExtension::UnsubscribeAssignable(*bus, this, &PuzzleController::OnSegmentOpened);
+  }
   subscribed = false;
   if (auto* container = Director::Container(); container && registered) container->RemoveService(this);
   registered = false;
+}
+
+void PuzzleController::LateUpdate(float) { SaveOpenSegmentLines(); }
+
+void PuzzleController::SaveOpenSegmentLines() {
+  if (!linesChanged || !data || !data->IsInitialized()) return;
+  // A finished segment is saved by its count, and a finished picture by its completion; lines
+  // written then would bring back what the next segment (or the map) must not show.
+  if (data->IsComplete() || data->IsSegmentComplete()) return;
+  linesChanged = false;
+  auto* inventory = Director::Inventory();
+  if (!inventory) return;
+  try {
+    inventory->LevelOpenSegmentLines(levelID, data->OpenSegmentLines(), true);
+  } catch (const std::exception& e) {
+    // The lines stay in memory; the next change (or the next save that succeeds) writes them.
+    engine::Log::Error("[PuzzleController] the open lines of " + levelID + " could not be saved: " + e.what());
+  }
 }
 
 void PuzzleController::OnInputStateChanged(const PuzzleInputStateChangedEvent& e) {

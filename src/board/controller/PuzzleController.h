@@ -8,6 +8,7 @@
 
 #include "board/controller/PuzzleAutoPlayer.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Vec2.h"
 #include "engine/task/Task.h"
 #include "puzzle/content/LevelPreset.h"
@@ -22,6 +23,9 @@ class PuzzleView;
 class PuzzleVertexView;
 class GameplayPuzzleServices;
 struct PuzzleInputStateChangedEvent;
+struct PuzzleConnectionAddedEvent;
+struct PuzzleConnectionRemovedEvent;
+struct PuzzleSegmentOpenedEvent;
 
 namespace engine {
 class Canvas;
@@ -77,19 +81,26 @@ class PuzzleController : public engine::Component {
 
  protected:
   void OnDestroy() override;
+  void LateUpdate(float) override;
 
  private:
   void OnInputStateChanged(const PuzzleInputStateChangedEvent& e);
+  void OnLinesChanged(const PuzzleConnectionAddedEvent&) { linesChanged = true; }
+  void OnLinesRemoved(const PuzzleConnectionRemovedEvent&) { linesChanged = true; }
+  void OnSegmentOpened(const PuzzleSegmentOpenedEvent&) { linesChanged = true; }
+  // Keeps the open segment's lines in the save, at most once a frame (a hint draws several).
+  void SaveOpenSegmentLines();
 
   std::unique_ptr<PuzzleResourcesManager> resources;
   std::unique_ptr<GameplayPuzzleServices> services;
   std::unique_ptr<Puzzle> data;
   PuzzleAutoPlayer autoPlayer;
-  PuzzleView* view = nullptr;
+  engine::Handle<PuzzleView> view;
   engine::Canvas* canvas = nullptr;
   std::string levelID;
   bool registered = false;
   bool subscribed = false;
+  bool linesChanged = false;
 };
 
 }  // namespace plenora

@@ -63,11 +63,11 @@ void PuzzleVertexView::Place(engine::Vec2 localPosition, float markerScale) {
   if (shown) batch.MarkersChanged();
 }
 
-bool PuzzleVertexView::IsTouched(engine::Vec2 touchPosition, float& distance) const {
+bool PuzzleVertexView::IsTouched(engine::Vec2 touchPosition, float& distance, float minRadius) const {
   distance = 0.0f;
   if (!data || !data->IsAvailable() || data->IsCurrentComplete()) return false;
   distance = engine::Vec2::Distance(position, touchPosition);
-  return scale * (radius + triggerOffset) >= distance;
+  return scale * std::max(radius + triggerOffset, minRadius) >= distance;
 }
 
 void PuzzleVertexView::TrySelect() {

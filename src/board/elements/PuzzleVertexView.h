@@ -35,8 +35,10 @@ class PuzzleVertexView : public engine::Object {
   void Initialize(PuzzleVertex& puzzleVertex);
   void UpdateState();
   void UpdateSize();
-  // `touchPosition` in the board's local space.
-  bool IsTouched(engine::Vec2 touchPosition, float& distance) const;
+  // `touchPosition` in the board's local space. The touch circle is the marker grown by
+  // `triggerOffset`, and never smaller than `minRadius` (in the marker's own units, which the board
+  // keeps at canvas units on screen): a finger must not have to hit the drawn dot.
+  bool IsTouched(engine::Vec2 touchPosition, float& distance, float minRadius = 0.0f) const;
   void TrySelect();
   void TryDeselect();
   void HighlightSelected() { Trigger("Selected"); }

@@ -9,6 +9,7 @@
 #include "board/elements/PuzzleVertexView.h"
 #include "board/input/PuzzleInputEvents.h"
 #include "board/view/PuzzleView.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include "frame/director/Director.h"
 #include "frame/events/EventBus.h"
 #include "frame/services/ServiceDescriptor.h"
+#include "frame/ui/dialogs/UIDialogs.h"
 #include "progress/Inventory.h"
 #include "puzzle/model/Puzzle.h"
 #include "puzzle/model/PuzzleVertex.h"
@@ -223,7 +225,13 @@ void PuzzleInput::Step() {
   scaleRecognizer.Update(pointers);
 }
 
+bool PuzzleInput::AreShortcutsAvailable() const {
+  if (UIDialogs::IsAnyOpen()) return false;
+  return std::none_of(blockRequests.begin(), blockRequests.end(), [](const auto& entry) { return entry.second > 0; });
+}
+
 void PuzzleInput::HandleDesktopShortcuts(PuzzleController& controller) {
+  if (!AreShortcutsAvailable()) return;
   const auto& input = engine::Input::Current();
   using engine::Key;
   const float wheel = input.MouseWheel().y;
@@ -284,17 +292,18 @@ void PuzzleInput::CheckDoubleTap(engine::Vec2 point) {
   PuzzleVertexView* vertex = nullptr;
   if (!TryGetVertex(point, vertex)) {
     lastTouchedVertex = nullptr;
-    lastPressTime = Clock::time_point::min();
+    lastPressTime = -1.0;
     return;
   }
-  const Clock::time_point current = now();
-  const bool inTime = lastPressTime != Clock::time_point::min() &&
-                      std::chrono::duration<double>(current - lastPressTime).count() <= DoubleTapThreshold;
+  const engine::Engine* engine = engine::Engine::Current();
+  const double current = engine ? engine->UnscaledTimeSinceStart() : 0.0;
+  // A little slack for the float frame times adding up to the threshold.
+  const bool inTime = lastPressTime >= 0.0 && current - lastPressTime <= DoubleTapThreshold + 1e-4;
   if (lastTouchedVertex == vertex && inTime) {
     PuzzleController* controller = Controller();
     if (controller && controller->Data() && vertex->Data()) controller->Data()->RemoveActiveConnections(*vertex->Data());
     lastTouchedVertex = nullptr;
-    lastPressTime = Clock::time_point::min();
+    lastPressTime = -1.0;
     KivAdsManager::showInterstitial(KivAdsManager::restart_game);
     return;
   }

@@ -4,7 +4,6 @@
 // a vertex's lines by a double tap, panning and pinch-zooming. Kinds of input are switched off
 // by counted block requests. On desktops the mouse wheel zooms at the cursor and keys give undo
 // (Ctrl+Z), a hint (H) and zoom (+ and -) through the gameplay buttons.
-#include <chrono>
 #include <map>
 #include <vector>
 
@@ -21,7 +20,6 @@ class PuzzleVertexView;
 
 class PuzzleInput : public engine::Component {
  public:
-  using Clock = std::chrono::system_clock;
   static constexpr float DoubleTapThreshold = 0.25f;
   static constexpr int MousePointerId = 2147483646;
   static constexpr int SecondMousePointerId = 2147483645;
@@ -41,9 +39,9 @@ class PuzzleInput : public engine::Component {
   void RequestUnblock();
   bool IsBlocked(PuzzleInputType inputType) const;
   int BlockCount(PuzzleInputType inputType) const { return blockRequests.at(inputType); }
-
-  // Wall clock of the double tap; tests replace it.
-  Clock::time_point (*now)() = &Clock::now;
+  // Keys and the wheel act on the board only while no screen or panel covers it and no kind of
+  // input is blocked (a moving camera, a tutorial, the auto player).
+  bool AreShortcutsAvailable() const;
 
   // The frame step, also callable by tests with a prepared input state.
   void Step();
@@ -89,7 +87,9 @@ class PuzzleInput : public engine::Component {
   PuzzleVertexView* selectedVertex = nullptr;
   PuzzleVertexView* lastTouchedVertex = nullptr;
   PuzzleInputState state = PuzzleInputState::None;
-  Clock::time_point lastPressTime = Clock::time_point::min();
+  // Game-clock seconds of the last press on a vertex; the double tap is timed on the frames played,
+  // so the same input gives the same run however fast the frames go. Negative: no press to pair.
+  double lastPressTime = -1.0;
   PressGestureRecognizer pressRecognizer;
   PanGestureRecognizer panRecognizer{0.05f};
   ScaleGestureRecognizer scaleRecognizer{0.1f};

@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/task/Awaitables.h"
 #include "engine/tween/Tweens.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
 #include "frame/director/Director.h"
 #include "frame/events/EventBusExtension.h"
@@ -126,12 +127,26 @@ bool PuzzleView::TryGetLocalPoint(engine::Vec2 screenPoint, engine::Vec2& localP
   return GetNode() && engine::Canvas::TryScreenToLocal(*GetNode(), screenPoint, localPoint);
 }
 
+float PuzzleView::MinTouchRadius() const {
+  constexpr float kMillimetres = 7.0f;
+  constexpr float kPixelsAt540 = 44.0f;
+  const engine::InputState& input = engine::Input::Current();
+  const engine::PixelSize screen = input.ScreenSize();
+  const float shortSide = static_cast<float>(std::min(screen.width, screen.height));
+  float pixels = kPixelsAt540 * std::max(shortSide, 0.0f) / 540.0f;
+  if (input.Dpi() > 0.0f) pixels = std::max(pixels, kMillimetres / 25.4f * input.Dpi());
+  const engine::Canvas* c = GetCanvas();
+  const float scale = c ? c->ScaleFactor() : 1.0f;
+  return scale > 0.0f ? pixels / scale : pixels;
+}
+
 bool PuzzleView::TryGetVertex(engine::Vec2 localPoint, PuzzleVertexView*& vertex) const {
   vertex = nullptr;
   float best = 0.0f;
+  const float minRadius = MinTouchRadius();
   for (PuzzleVertexView* v : vertices) {
     float distance = 0.0f;
-    if (v->IsTouched(localPoint, distance) && (!vertex || distance < best)) {
+    if (v->IsTouched(localPoint, distance, minRadius) && (!vertex || distance < best)) {
       vertex = v;
       best = distance;
     }

@@ -61,6 +61,9 @@ class PuzzleView : public engine::Component {
   // Queries.
   bool TryGetLocalPoint(engine::Vec2 screenPoint, engine::Vec2& localPoint) const;
   bool TryGetVertex(engine::Vec2 localPoint, PuzzleVertexView*& vertex) const;
+  // The smallest touch radius of a vertex, in canvas units: 7 mm where the screen's density is
+  // known, and never under 44 pixels on a 540-pixel short side (more on bigger windows).
+  float MinTouchRadius() const;
   PuzzleVertexView* FindView(const PuzzleVertex& vertex) const;
   PuzzleVertexView* GetAvailableVertex() const;
   std::vector<PuzzleVertexView*> GetAvailableVertices() const;

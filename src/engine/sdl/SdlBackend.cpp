@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
@@ -10,6 +11,27 @@
 #include "engine/render/Renderer.h"
 
 namespace plenora::engine {
+
+namespace {
+// A requested size larger than the display's usable area (the desktop less its panels) is scaled
+// down to fit, keeping its shape, so that no part of the window opens off screen. Room is kept
+// for the title bar, which the usable area does not count.
+void FitToDisplay(int& width, int& height) {
+  constexpr int kTitleBar = 40;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= kTitleBar) return;
+  const double scale = std::min({1.0, static_cast<double>(usable.w) / width,
+                                 static_cast<double>(usable.h - kTitleBar) / height});
+  if (scale >= 1.0) return;
+  const int fittedWidth = std::max(1, static_cast<int>(width * scale));
+  const int fittedHeight = std::max(1, static_cast<int>(height * scale));
+  Log::Info("SdlBackend: a " + std::to_string(width) + "x" + std::to_string(height) + " window does not fit the display (" +
+            std::to_string(usable.w) + "x" + std::to_string(usable.h) + " usable); opening it at " +
+            std::to_string(fittedWidth) + "x" + std::to_string(fittedHeight));
+  width = fittedWidth;
+  height = fittedHeight;
+}
+}  // namespace
 
 SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -19,9 +41,12 @@ SdlBackend::SdlBackend(SdlOptions options) : options_(std::move(options)) {
   // Touches arrive as touches; SDL's mouse copies of them are dropped in SdlInput.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Full screen takes the desktop's resolution as it is; the layout follows the drawable size
+  // read every frame.
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, options_.width), std::max(1, options_.height), flags);
+  int width = std::max(1, options_.width), height = std::max(1, options_.height);
+  if (!options_.fullscreen) FitToDisplay(width, height);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window_ == nullptr) {
     Log::Error(std::string("SdlBackend: no window: ") + SDL_GetError());
     return;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 
 namespace plenora::engine {
 
@@ -82,7 +83,8 @@ void Image::PopulateSliced(UiMesh& mesh, const Rect& r) const {
 
 void Image::PopulateRounded(UiMesh& mesh, const Rect& r) const {
   const float radius = std::min(cornerRadius_, 0.5f * std::min(r.width, r.height));
-  constexpr int kSegments = 8;  // per corner; smooth at button sizes
+  // Enough segments that a large disc shows no corners of its own.
+  const int kSegments = std::clamp(static_cast<int>(radius / 6.0f), 8, 48);
   const Vec2 centres[4] = {{r.x + r.width - radius, r.y + r.height - radius},
                            {r.x + radius, r.y + r.height - radius},
                            {r.x + radius, r.y + radius},
@@ -103,6 +105,35 @@ void Image::PopulateRounded(UiMesh& mesh, const Rect& r) const {
   }
   const int count = static_cast<int>(mesh.vertices.size()) - first;
   for (int i = 0; i < count; ++i) mesh.AddTriangle(hub, first + i, first + (i + 1) % count);
+
+  // A pixel-wide rim that fades out, for a smooth edge (the renderer draws no anti-aliasing).
+  const float feather = UnitsPerPixel();
+  if (feather <= 0.0f) return;
+  const Color clear = GetColor().WithAlpha(0.0f);
+  const int rim = static_cast<int>(mesh.vertices.size());
+  for (int i = 0; i < count; ++i) {
+    const Vec2 p = mesh.vertices[static_cast<std::size_t>(first + i)].position;
+    const int corner = i / (kSegments + 1);
+    Vec2 out = p - centres[corner];
+    const float length = std::sqrt(out.x * out.x + out.y * out.y);
+    out = length > 0 ? out * (feather / length) : Vec2{};
+    mesh.AddVertex(p + out, clear, uvOf(p + out));
+  }
+  for (int i = 0; i < count; ++i) {
+    const int j = (i + 1) % count;
+    mesh.AddTriangle(first + i, rim + i, rim + j);
+    mesh.AddTriangle(first + i, rim + j, first + j);
+  }
+}
+
+float Image::UnitsPerPixel() const {
+  const Canvas* canvas = GetNode() ? GetNode()->GetComponentInParent<Canvas>() : nullptr;
+  if (canvas) canvas = const_cast<Canvas*>(canvas)->RootCanvas();
+  if (!canvas) return 0.0f;
+  // The node's own scale: the length of its x axis in world units.
+  const Vec2 axis = Transform().LocalToWorld().TransformPoint({1, 0}) - Transform().LocalToWorld().TransformPoint({0, 0});
+  const float pixelsPerUnit = canvas->ScaleFactor() * std::sqrt(axis.x * axis.x + axis.y * axis.y);
+  return pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 0.0f;
 }
 
 }  // namespace plenora::engine

@@ -33,6 +33,7 @@ class Image : public Graphic {
  private:
   void PopulateSliced(UiMesh& mesh, const Rect& r) const;
   void PopulateRounded(UiMesh& mesh, const Rect& r) const;
+  float UnitsPerPixel() const;  // 0 outside a canvas
 
   std::shared_ptr<Texture> texture_;
   Rect region_{0, 0, 1, 1};

@@ -26,6 +26,11 @@ class Particles : public Graphic {
   float startSize = 24.0f;
   float endSize = 8.0f;
   int maxParticles = 512;
+  // Confetti: born anywhere within this radius of the pivot, each piece turning at up to this
+  // many degrees a second, pieces this many times as wide as they are high.
+  float spawnRadius = 0.0f;
+  float spinMax = 0.0f;
+  float aspect = 1.0f;
 
   void Burst(int count);
   void Play() { playing_ = true; }
@@ -46,6 +51,8 @@ class Particles : public Graphic {
     Vec2 position;
     Vec2 velocity;
     float age = 0;
+    float angle = 0;  // radians
+    float spin = 0;   // radians per second
   };
   void Emit();
 

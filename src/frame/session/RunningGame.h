@@ -5,7 +5,9 @@
 // of the game in the same process) starts from a clean state with Reset(). The classes keep
 // their names as accessors (HintButton::useHintTimes() reads and writes useHintTimes here).
 // Only engine types and pointers to forward-declared classes: every layer may include it.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/ui/UiAction.h"
@@ -17,6 +19,13 @@ class GameTip;
 class KivAdsManager;
 
 struct RunningGame {
+  // frame/
+  struct OpenDialog {
+    const void* dialog;
+    std::function<bool()> back;
+  };
+  std::vector<OpenDialog> openDialogs;  // UIDialogs: the screens and panels on display, oldest first
+
   // board/
   int useHintTimes = 0;                  // HintButton::useHintTimes: hints used in this level
   int useUndoTimes = 0;                  // UndoButton::useUndoTimes: undos used in this level

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "frame/ui/IUIScreensController.h"
+#include "frame/ui/dialogs/UIDialogs.h"
 
 namespace plenora {
 
@@ -31,9 +32,16 @@ void UIScreen::Initialize(IUIScreensController* controller) {
 
 void UIScreen::ShowInternal() {
   if (IUIScreensController* controller = Controller()) controller->RegisterScreen(this);
+  UIDialogs::Opened(this, [this] {
+    if (!CloseByBack()) return false;
+    // Closing has begun: a second back goes to whatever lies below.
+    UIDialogs::Closed(this);
+    return true;
+  });
 }
 
 void UIScreen::HideInternal() {
+  UIDialogs::Closed(this);
   if (IUIScreensController* controller = Controller()) controller->UnregisterScreen(this);
   if (GetNode() && !GetNode()->IsDestroyPending()) engine::Destroy(GetNode());
 }
@@ -52,6 +60,7 @@ void UIScreen::Play(engine::Animator* animator, const std::string& trigger, cons
 
 // A screen destroyed by other means (its scene, the engine going down) leaves no stale entry.
 void UIScreen::OnDestroy() {
+  UIDialogs::Closed(this);
   if (IUIScreensController* controller = Controller()) controller->UnregisterScreen(this);
 }
 

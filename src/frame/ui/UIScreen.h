@@ -37,6 +37,9 @@ class UIScreen : public engine::Component, public engine::IAnimatorEventListener
  protected:
   virtual void ShowInternal();
   virtual void HideInternal();
+  // The back key: a screen with a way out starts closing and answers true; others (the default)
+  // are left to their own buttons.
+  virtual bool CloseByBack() { return false; }
   // End-of-clip events of the screen's animator, by name.
   virtual void OnClipEnded(const std::string& /*eventName*/) {}
   // Fires `trigger`; an animator or clip that is missing is logged and the clip counts as ended

@@ -116,7 +116,8 @@ void AppLoader::LoadInitialPlayground() {
 void AppLoader::ShowFailure(const std::string& reason) {
   failed_ = true;
   engine::Log::Error("The game could not start: " + reason);
-  if (status_) status_->SetText("Plenora could not start.\n" + reason + "\nPlease restart the game.");
+  // The player reads the game's language; the reason stays in the log for whoever looks.
+  if (status_) status_->SetText("游戏无法启动，请重新打开游戏。");
 }
 
 }  // namespace plenora

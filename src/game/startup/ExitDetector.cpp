@@ -4,6 +4,7 @@
 #include "engine/input/InputState.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/storage/IKeyValueStore.h"
+#include "frame/ui/dialogs/UIDialogs.h"
 #include "services/channel/KivAdsManager.h"
 #include "services/panels/ExitView.h"
 
@@ -12,6 +13,8 @@ namespace plenora {
 void ExitDetector::Update(float) {
   if (!engine::Input::Current().IsBackPressed()) return;
   engine::Platform::Store().Save();
+  // An open dialog is closed first, one per press; quitting is asked only over none.
+  if (UIDialogs::CloseTopmost()) return;
   // The desktop channel has no exit dialog of its own, so the game's pop-up asks.
   if (!exitView_) return;
   exitView_->GetNode()->SetActive(true);

@@ -1,6 +1,6 @@
 #pragma once
-// The back key (Escape on the desktop): stores the settings, then offers the exit pop-up and
-// the channel's exit interstitial.
+// The back key (Escape on the desktop): stores the settings, then closes the topmost open dialog,
+// or, when none is open, offers the exit pop-up and the channel's exit interstitial.
 #include "engine/core/Component.h"
 
 namespace plenora {

@@ -133,7 +133,21 @@ LevelConfig* CollectionController::RewardedLevelToOffer() {
   if (!collection_signals::IsRewardedLevelPopupAvailable()) return nullptr;
   if (!KivAdsManager::isRewardedAvailable(KivAdsManager::level_up_mfzs)) return nullptr;
   LevelConfig* next = content->LevelsProgression().GetNextLevelConfig(inventory->LastStartedCollectionLevelId());
-  return next && next->type == LevelType::Rewarded ? next : nullptr;
+  // A replay pays nothing: a picture already finished is not worth a video.
+  return next && next->type == LevelType::Rewarded && !inventory->IsLevelComplete(next->id) ? next : nullptr;
+}
+
+const LevelConfig* CollectionController::NextLevelToPlay() {
+  const Inventory* inventory = Director::Inventory();
+  ContentManager* content = Director::Content();
+  if (!inventory || !content) return nullptr;
+  // Levels may be finished out of order; the first one left open is the one to point at. Levels
+  // behind a video are a choice, not the way on.
+  for (int i = 0; i < content->LevelsCount(); ++i) {
+    const LevelConfig* level = content->GetLevelConfig(i);
+    if (level && level->type != LevelType::Rewarded && !inventory->IsLevelComplete(level->id)) return level;
+  }
+  return nullptr;
 }
 
 void CollectionController::OfferRewardedLevel() {
@@ -153,7 +167,7 @@ void CollectionController::ShowTutorial() {
   ContentManager* content = Director::Content();
   if (!inventory || !content || inventory->IsTutorialComplete(TutorialKeys::Tutorials::Collection)) return;
   if (tutorialView || tutorialTemplate.empty()) return;
-  const LevelConfig* next = content->GetLevelConfig(inventory->CompletedLevelsCount());
+  const LevelConfig* next = NextLevelToPlay();
   if (!next) return;
   LevelButton* target = nullptr;
   for (LevelsBlockView* view : blocksViews) {

@@ -43,6 +43,9 @@ class CollectionController : public engine::Component {
   // The rewarded level to offer on arrival: the level right after the last one entered from the
   // map, in the same block, when it is rewarded, the offer is switched on and a video is ready.
   static LevelConfig* RewardedLevelToOffer();
+  // The first level of the progression not yet finished (levels behind a video aside): the one
+  // the first-visit pointer shows.
+  static const LevelConfig* NextLevelToPlay();
 
  protected:
   void OnEnable() override;

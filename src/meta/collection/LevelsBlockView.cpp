@@ -33,6 +33,9 @@ LevelsGrid LevelsGrid::ForDevice(float width) {
   const DeviceInfo* device = Director::DeviceInfo();
   LevelsGrid grid;
   grid.columns = device && device->IsTablet ? 3 : 2;
+  // A wide window (landscape, a desktop) takes more columns of about a phone's cell size
+  // rather than a few huge pictures.
+  grid.columns = std::max(grid.columns, static_cast<int>(width / kWideCell));
   grid.width = width;
   return grid;
 }
@@ -85,7 +88,9 @@ void LevelsBlockView::Initialize(LevelsBlockConfig& block) {
   if (conditionLabel)
     conditionLabel->SetText(FormatCondition(std::min(completed, block.completeLevelsRequired), block.completeLevelsRequired));
   if (conditionRoot) conditionRoot->SetActive(block.name != "1");
-  FillButtons(block, completed >= block.completeLevelsRequired || IsContentOpen());
+  const bool unlocked = completed >= block.completeLevelsRequired || IsContentOpen();
+  if (conditionLock) conditionLock->SetActive(!unlocked);
+  FillButtons(block, unlocked);
 }
 
 void LevelsBlockView::ReleaseButtons() {

@@ -24,6 +24,7 @@ struct LevelsGrid {
   static constexpr float kHeaderHeight = 190.0f;
   static constexpr float kPadding = 64.0f;
   static constexpr float kSpacing = 44.0f;
+  static constexpr float kWideCell = 480.0f;  // width per column on wide windows, spacing included
   static constexpr float kFooter = 56.0f;
 
   int columns = 2;
@@ -43,6 +44,7 @@ class LevelsBlockView : public engine::Component {
   static engine::UiAction& OnButtonClick() { return RunningGame::Current().levelsBlockClick; }  // state: frame/session/RunningGame.h
 
   engine::Node* conditionRoot = nullptr;
+  engine::Node* conditionLock = nullptr;  // the padlock beside the count, shown while the block is closed
   engine::Text* conditionLabel = nullptr;
   engine::Text* titleLabel = nullptr;
   engine::Node* levelButtonsRoot = nullptr;

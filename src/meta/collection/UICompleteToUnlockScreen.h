@@ -21,6 +21,14 @@ class UICompleteToUnlockScreen : public UIScreen {
   void Show(int levelsToComplete);
   void Hide();
 
+ protected:
+  bool CloseByBack() override {
+    Hide();
+    return true;
+  }
+
+ public:
+
   static std::string FormatLabel(int levelsToComplete);
 
  protected:

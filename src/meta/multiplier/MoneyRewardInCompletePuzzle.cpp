@@ -89,6 +89,7 @@ void MoneyRewardInCompletePuzzle::ShowReward(int reward, const std::vector<float
   isAnyButtonTouched = false;
   transferStarted_ = false;
   freeTaken_ = false;
+  takenMultiplier_ = 0.0f;
 
   if (multiplier) {
     multiplier->SetUp(multipliers);
@@ -137,8 +138,9 @@ void MoneyRewardInCompletePuzzle::ShowReward(int reward, const std::vector<float
 
 void MoneyRewardInCompletePuzzle::Update(float) {
   if (!multiplier) return;
-  const std::string label =
-      CompositeFormat(multiplyLabelFormat, std::to_string(CeilOf(multiplier->GetMultiplyValue())));
+  // Once taken, the buttons keep showing what is paid.
+  const float value = takenMultiplier_ > 0.0f ? takenMultiplier_ : multiplier->GetMultiplyValue();
+  const std::string label = CompositeFormat(multiplyLabelFormat, std::to_string(CeilOf(value)));
   if (multiplyButtonLabel) multiplyButtonLabel->SetText(label);
   if (freeButtonLabel) freeButtonLabel->SetText(label);
 }
@@ -146,7 +148,7 @@ void MoneyRewardInCompletePuzzle::Update(float) {
 void MoneyRewardInCompletePuzzle::OnClickMultiplyButton() {
   if (isAnyButtonTouched) return;
   isAnyButtonTouched = true;
-  if (multiplier) multiplier->BreakArrowAnimation();
+  StopArrow();
   engine::Handle<MoneyRewardInCompletePuzzle> self(this);
   engine::Tweens::DelayedCall(kVideoDelay, [self] {
     KivAdsManager::showRewarded(KivAdsManager::double_mfzs, [self](bool success) {
@@ -178,10 +180,19 @@ void MoneyRewardInCompletePuzzle::OnMultiplyVideoClosed(bool success) {
   info->Show(UIAdvertisingInfoScreenType::RewardedVideoNotLoaded, release);
 }
 
+void MoneyRewardInCompletePuzzle::StopArrow() {
+  if (takenMultiplier_ > 0.0f) return;
+  takenMultiplier_ = multiplier ? multiplier->GetMultiplyValue() : 1.0f;
+  if (multiplier) multiplier->BreakArrowAnimation();
+}
+
 void MoneyRewardInCompletePuzzle::OnClickFreeButton() {
   // The free reward pays once; the button would otherwise pay again on every press, and the
-  // cancel button would be left offering to decline what is already paid.
+  // cancel button would be left offering to decline what is already paid. The arrow stops where
+  // it was pressed, so the player sees the multiple that is paid.
+  if (freeTaken_) return;
   freeTaken_ = true;
+  StopArrow();
   SetButtonInteractable(freeButton, false);
   SetButtonInteractable(cancelButton, false);
   PayMultipliedReward();
@@ -191,13 +202,14 @@ void MoneyRewardInCompletePuzzle::OnClickCancelButton() {
   if (isAnyButtonTouched) return;
   isAnyButtonTouched = true;
   SetButtonInteractable(cancelButton, false);  // the plain reward is on its way
-  if (multiplier) multiplier->BreakArrowAnimation();
+  StopArrow();
   StartTask([this] { return EmitTransferMoney(); }, "gem transfer");
 }
 
 void MoneyRewardInCompletePuzzle::PayMultipliedReward() {
   if (transferStarted_) return;
-  const float value = multiplier ? multiplier->GetMultiplyValue() : 1.0f;
+  StopArrow();
+  const float value = takenMultiplier_;
   rewardSize = CeilOf(static_cast<double>(value) * rewardSize);
   auto transfer = [this] { StartTask([this] { return EmitTransferMoney(); }, "gem transfer"); };
   if (!rewardCounter || !rewardCounter->GetNode()->ActiveInHierarchy()) {

@@ -67,8 +67,11 @@ class MoneyRewardInCompletePuzzle : public engine::Component {
   void OnMultiplyVideoClosed(bool success);
   void PayMultipliedReward();
   engine::Task<void> EmitTransferMoney();
+  void StopArrow();
   bool transferStarted_ = false;
   bool freeTaken_ = false;
+  // The multiplier the player took, read when the arrow stopped; 0 while it still swings.
+  float takenMultiplier_ = 0.0f;
 };
 
 }  // namespace plenora

@@ -43,6 +43,14 @@ class UIRewardedLevelScreen : public UIScreen {
 
   void Show(const LevelConfig& config);
   void Hide();
+
+ protected:
+  bool CloseByBack() override {
+    Hide();
+    return true;
+  }
+
+ public:
   // The watch button.
   void OnButtonClick();
   void SwitchToLevel();

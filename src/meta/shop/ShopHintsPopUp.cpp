@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/log/Log.h"
+#include "frame/ui/dialogs/UIDialogs.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
 #include "meta/rewarded/RewardedVideoReport.h"
@@ -95,7 +96,13 @@ void ShopHintsPopUp::Hide() {
   hidden_.Invoke();
 }
 
+void ShopHintsPopUp::OnDisable() { UIDialogs::Closed(this); }
+
 void ShopHintsPopUp::OnEnable() {
+  UIDialogs::Opened(this, [this] {
+    Hide();
+    return true;
+  });
   moneyHints.Set(PriceText(kSmallPriceKey), SmallHints);
   inAppHints.Set(PriceText(kLargePriceKey), LargeHints);
   adVideoHints.Set("", countVideoProduct);

@@ -64,6 +64,7 @@ class ShopHintsPopUp : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Buy(const char* priceKey, int hints);

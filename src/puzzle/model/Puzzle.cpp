@@ -97,9 +97,49 @@ void Puzzle::RestoreSave() {
     CompleteSegment();
     OpenNextSegment();
   }
+  // Before the caller skips segments that are already complete: the restored lines may finish one.
+  RestoreOpenSegmentLines(save->openSegmentLines);
   totalUndos_ = save->totalUndos;
   totalDoubleTapUndos_ = save->totalDoubleTapUndos;
   totalDeadlocks_ = save->totalDeadlocks;
+}
+
+std::vector<int> Puzzle::OpenSegmentLines() const {
+  std::vector<int> lines;
+  std::vector<PuzzleConnection> drawn = completeConnections_;  // a filled triangle fixes its sides
+  drawn.insert(drawn.end(), activeConnections_.begin(), activeConnections_.end());
+  for (const PuzzleConnection& line : drawn) {
+    const PuzzleVertex* a = VertexAt(line.IndexA());
+    if (!a) continue;
+    bool replayed = false;
+    const auto& required = a->RequiredConnections();
+    for (int s = 0; s < currentSegmentIndex_ && s < static_cast<int>(required.size()) && !replayed; ++s) {
+      for (int n : required[static_cast<std::size_t>(s)]) replayed = replayed || n == line.IndexB();
+    }
+    if (replayed) continue;
+    lines.push_back(line.IndexA());
+    lines.push_back(line.IndexB());
+  }
+  return lines;
+}
+
+void Puzzle::RestoreOpenSegmentLines(const std::vector<int>& lines) {
+  int refused = 0;
+  restoringLines_ = true;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    // A line of another version of the picture (or a broken save) is refused like any other;
+    // one the completed segments brought back already is no loss.
+    if (!VertexAt(lines[i]) || !VertexAt(lines[i + 1])) {
+      ++refused;
+    } else if (!IsConnectionExists(lines[i], lines[i + 1]) && !TryAddConnection(lines[i], lines[i + 1], {.triangles = true, .segment = false})) {
+      ++refused;
+    }
+  }
+  restoringLines_ = false;
+  if (refused > 0 || lines.size() % 2 != 0) {
+    engine::Log::Warning("[Puzzle] Level '" + id_ + "': " + std::to_string(refused + static_cast<int>(lines.size() % 2)) +
+                         " saved lines could not be drawn again");
+  }
 }
 
 IEventBus* Puzzle::Bus() const { return services_ ? services_->EventBus() : nullptr; }

@@ -35,6 +35,11 @@ class Puzzle final : private IPuzzleVertexObserver {
   // Opens the first segment, restores saved progress and announces the open segment; once.
   void Initialize();
   void RestoreSave();
+  // The drawn lines that replaying the completed segments would not bring back, as vertex index
+  // pairs: what the save keeps of the open segment.
+  std::vector<int> OpenSegmentLines() const;
+  // While the saved lines are drawn again: their events are the save's, not the player's.
+  bool IsRestoringLines() const { return restoringLines_; }
 
   const PuzzlePreset& Preset() const { return preset_; }
   const std::string& ID() const { return id_; }
@@ -51,6 +56,8 @@ class Puzzle final : private IPuzzleVertexObserver {
   bool IsInitialized() const { return isInitialized_; }
   int TrianglesLeftToComplete() const { return trianglesLeftToComplete_; }
   int SegmentsCount() const { return preset_.SegmentsCount(); }
+  // The open segment has every line; the next one opens once the game is ready for it.
+  bool IsSegmentComplete() const { return incompleteAvailableVertices_ == 0; }
   bool IsComplete() const { return trianglesLeftToComplete_ == 0 || currentSegmentIndex_ == SegmentsCount(); }
   int TotalUndos() const { return totalUndos_; }
   int TotalDoubleTapUndos() const { return totalDoubleTapUndos_; }
@@ -90,9 +97,9 @@ class Puzzle final : private IPuzzleVertexObserver {
   void UpdateLeftTrianglesCount();
   void CheckConnectionsCompleteness();
   void CheckIncorrectTrianglesForConnection(const PuzzleConnection& connection);
+  void RestoreOpenSegmentLines(const std::vector<int>& lines);
 
   // Segments.
-  bool IsSegmentComplete() const { return incompleteAvailableVertices_ == 0; }
   void CheckSegmentCompleteness();
   void OpenNextSegment();
   void CompleteSegment();
@@ -154,6 +161,7 @@ class Puzzle final : private IPuzzleVertexObserver {
   std::vector<PuzzleConnection> activeConnections_;
   int currentSegmentIndex_ = -1;
   bool isInitialized_ = false;
+  bool restoringLines_ = false;  // saved lines drawn again count nothing a second time
   int trianglesLeftToComplete_ = 0;
   int completedTriangles_ = 0;
   int totalUndos_ = 0;

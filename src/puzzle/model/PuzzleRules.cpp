@@ -247,7 +247,7 @@ void Puzzle::CheckConnectionsCompleteness() {
 void Puzzle::CheckIncorrectTrianglesForConnection(const PuzzleConnection& connection) {
   const PuzzleVertex* a = VertexAt(connection.IndexA());
   const PuzzleVertex* b = VertexAt(connection.IndexB());
-  if (!a || !b || !services_) return;
+  if (!a || !b || !services_ || restoringLines_) return;
   const std::vector<int> joinedToB = b->ActiveConnections();  // the save may run listeners
   for (int ci : joinedToB) {
     const PuzzleVertex* c = VertexAt(ci);

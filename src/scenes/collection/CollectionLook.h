@@ -9,6 +9,7 @@ namespace plenora::collection_look {
 inline constexpr engine::Color kPaper = palette::kPaper;
 inline constexpr engine::Color kHeader = palette::kHeader;
 inline constexpr engine::Color kCard = palette::kWhite;
+inline constexpr engine::Color kPictureMat = palette::kPictureMat;
 inline constexpr engine::Color kShadow = palette::kShadow;
 inline constexpr engine::Color kPlaceholder = palette::kPlaceholder;
 inline constexpr engine::Color kInk = palette::kInk;

@@ -15,6 +15,7 @@
 #include "meta/challenge/UIChallengeScreen.h"
 #include "meta/collection/CollectionController.h"
 #include "meta/collection/UIBottomOverlayScreen.h"
+#include "meta/ranks/ActivateElementForRankLogic.h"
 #include "scenes/challenge/ChallengeTemplates.h"
 #include "scenes/collection/CollectionLook.h"
 #include "scenes/collection/CollectionParts.h"
@@ -47,6 +48,11 @@ void BuildHeader(Build& canvas) {
   Build rank = header.Child("Rank");
   rank.Anchor({0, 0.5f}).Pivot({0, 0.5f}).Size({640, 200}).Position({36, -6});
   rewards_parts::BuildUserRankView(rank.GetNode(), {640, 200});
+  // The badge shows only where "show_rank" is on; the switch wakes once its targets are set.
+  Build rankSwitch = header.Child("RankSwitch");
+  rankSwitch->SetActive(false);
+  rankSwitch->AddComponent<ActivateElementForRankLogic>()->objectsWithRank = {&rank.GetNode()};
+  rankSwitch->SetActive(true);
   Build gems = header.Child("Gems");
   gems.Anchor({1, 0.5f}).Pivot({1, 0.5f}).Size({300, 110}).Position({-48, -6});
   rewards_parts::BuildMoneyCounter(gems.GetNode(), true);

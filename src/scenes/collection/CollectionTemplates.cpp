@@ -43,6 +43,7 @@ void BuildLevelsBlock(engine::Node& root) {
   count.Stretch().Position({24, 0});
   view->conditionLabel = Label(count, "", 40, kInk);
   view->conditionRoot = &condition.GetNode();
+  view->conditionLock = condition->Find("Lock");
 
   Build buttons = b.Child("Buttons");
   buttons.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 0}).Position({0, -LevelsGrid::kHeaderHeight});

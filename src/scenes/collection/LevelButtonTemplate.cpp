@@ -1,3 +1,5 @@
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "board/icons/UIPuzzleIconRenderer.h"
@@ -20,16 +22,29 @@ using namespace collection_look;
 using collection_parts::Label;
 using collection_parts::Rounded;
 
-// Three soft tiles: the picture still to be made.
+// A picture not yet played: three numbered dots and the lines still to draw, faint and still,
+// so that it reads as a puzzle waiting rather than a picture loading.
 void Placeholder(Build& incomplete) {
   Build well = incomplete.Child("Well");
   well.Stretch(28);
   Rounded(well, kPlaceholder, kCardRadius - 16);
-  const engine::Color tiles[] = {ui_palette::kTriangleA, ui_palette::kTriangleB, ui_palette::kTriangleC};
+  const Vec2 corners[] = {{-100, -62}, {100, -62}, {0, 112}};
+  const engine::Color ink = kMutedInk.WithAlpha(0.30f);
   for (int i = 0; i < 3; ++i) {
-    Build tile = well.Child("Tile" + std::to_string(i));
-    tile.Anchor(Vec2::Half()).Size({62, 62}).Position({-84.0f + 84.0f * i, 8}).Rotation(45);
-    Rounded(tile, tiles[i].WithAlpha(0.35f), 14);
+    const Vec2 a = corners[i], b = corners[(i + 1) % 3];
+    const Vec2 d = b - a;
+    Build line = well.Child("Line" + std::to_string(i));
+    line.Anchor(Vec2::Half()).Size({std::hypot(d.x, d.y), 8}).Position((a + b) * 0.5f)
+        .Rotation(std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>);
+    Rounded(line, ink, 4);
+  }
+  for (int i = 0; i < 3; ++i) {
+    Build dot = well.Child("Dot" + std::to_string(i));
+    dot.Anchor(Vec2::Half()).Size({48, 48}).Position(corners[i]);
+    Rounded(dot, kCard, 24);
+    Build ring = dot.Child("Ring");
+    ring.Stretch(6);
+    Rounded(ring, ink, 18);
   }
 }
 
@@ -62,6 +77,10 @@ void BuildLevelButton(engine::Node& root) {
   Build content = b.Child("Content");
   content.Stretch();
   button->contentRoot = &content.GetNode();
+  // Under the picture, so that its white parts (a sail, a cap's spots) still show on the card.
+  Build mat = content.Child("Mat");
+  mat.Stretch(28);
+  Rounded(mat, kPictureMat, kCardRadius - 16);
   Build incomplete = content.Child("Incomplete");
   incomplete.Stretch();
   Placeholder(incomplete);
@@ -104,7 +123,8 @@ void BuildLevelButton(engine::Node& root) {
   button->videoIconRoot = &Tag(content, "Video", "\xE2\x96\xB6", kVideo);
   button->premiumIconRoot = &Tag(content, "Premium", "\xE2\x98\x85", kGold);
   button->defaultColor = engine::Color::White();
-  button->videoColor = kGold;
+  // The number of a video level stays white on its blue badge: the video tag tells it apart.
+  button->videoColor = engine::Color::White();
 }
 
 }  // namespace plenora::collection_templates

@@ -24,6 +24,7 @@
 #include "scenes/complete/RewardIcons.h"
 #include "scenes/gameplay/GameplayLook.h"
 #include "scenes/rewards/RewardsParts.h"
+#include "scenes/ui/Palette.h"
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
@@ -37,17 +38,29 @@ using engine::Vec2;
 using shapes::Rounded;
 using namespace ui_palette;
 
-constexpr Vec2 kFrameCentre{0, 170};
+// Low enough that the title's two lines stand clear of the card, also while it pops.
+constexpr Vec2 kFrameCentre{0, 150};
 constexpr float kFrameSide = 900.0f;
 constexpr float kPictureSide = 800.0f;
 constexpr float kKeySize = 96.0f;
+constexpr Vec2 kTitlePosition{0, -130};
 
 engine::CanvasGroup* Group(engine::Node& node) { return node.AddComponent<engine::CanvasGroup>(); }
+
+// Everything the "Show" clip fades in starts hidden: the clip begins a frame after the screen
+// opens, and a part whose fade starts later would otherwise show at full strength until then.
+engine::CanvasGroup* Hidden(engine::Node& node) {
+  engine::CanvasGroup* group = node.GetComponent<engine::CanvasGroup>();
+  if (!group) group = Group(node);
+  group->alpha = 0.0f;
+  return group;
+}
 
 void Frame(engine::Node& root, UILevelCompleteScreen& screen) {
   Build glow(root, "Glow");
   glow.Anchor(Vec2::Half()).Size({1160, 1160}).Position(kFrameCentre);
   Rounded(glow, kTriangleC.WithAlpha(0.20f), 560);
+  Hidden(glow.GetNode());
   Build(glow.GetNode(), "Inner").Anchor(Vec2::Half()).Size({1000, 1000}).With<engine::Image>([](engine::Image& i) {
     i.SetColor(kTriangleC.WithAlpha(0.18f));
     i.SetLook(engine::Image::Look::Rounded);
@@ -62,8 +75,8 @@ void Frame(engine::Node& root, UILevelCompleteScreen& screen) {
   Rounded(shadow, Color{0.10f, 0.12f, 0.16f, 0.14f}, 64);
   Build face(frame.GetNode(), "Face");
   face.Stretch();
-  Rounded(face, kCard, 64);
-  screen.canvasGroupsMainElements.push_back(Group(frame.GetNode()));
+  Rounded(face, palette::kPictureMat, 64);  // tinted, so that the picture's white parts show
+  screen.canvasGroupsMainElements.push_back(Hidden(frame.GetNode()));
 
   Build picture(root, "PuzzleRoot");
   picture.Anchor(Vec2::Half()).Size({kPictureSide, kPictureSide}).Position(kFrameCentre);
@@ -99,8 +112,11 @@ engine::Particles* Confetti(engine::Node& root, const char* name, Color colour, 
     p.gravity = {0.0f, -1500.0f};
     p.startColor = colour;
     p.endColor = colour.WithAlpha(0.0f);
-    p.startSize = 28.0f;
-    p.endSize = 16.0f;
+    p.startSize = 22.0f;
+    p.endSize = 14.0f;
+    p.aspect = 1.8f;  // paper strips, turning as they fly
+    p.spinMax = 540.0f;
+    p.spawnRadius = 90.0f;
     confetti = &p;
   });
   return confetti;
@@ -108,10 +124,10 @@ engine::Particles* Confetti(engine::Node& root, const char* name, Color colour, 
 
 void Title(engine::Node& root, UILevelCompleteScreen& screen) {
   Build title(root, "Title");
-  title.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 200}).Position({0, -150});
+  title.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, 200}).Position(kTitlePosition);
   screen.levelLabel = popup_parts::Label(title.GetNode(), "Label", "", 92.0f, kInk, {1000, 130}, {0, 20});
   popup_parts::Label(title.GetNode(), "Subtitle", "作品完成！", 46.0f, kMutedInk, {1000, 70}, {0, -70});
-  screen.canvasGroupsMainElements.push_back(Group(title.GetNode()));
+  screen.canvasGroupsMainElements.push_back(Hidden(title.GetNode()));
 }
 
 void RewardsStrip(engine::Node& root, UILevelCompleteScreen& screen) {
@@ -170,25 +186,34 @@ void NextButton(engine::Node& root, UILevelCompleteScreen& screen) {
   node.Transform().SetAnchoredPosition({0, 230});
   screen.nextLevelButton = next;
   screen.nextLevelButtonLabel = node.Find("Caption")->GetComponent<engine::Text>();
-  screen.canvasGroupsMainElements.push_back(Group(node));
+  screen.canvasGroupsMainElements.push_back(Hidden(node));
 }
 
 void Clips(engine::Node& root, UILevelCompleteScreen& screen, std::vector<engine::Particles*> confetti) {
   auto* animator = root.AddComponent<engine::Animator>();
+  // The background fades in over the board, which the screen takes over in the clip's first
+  // frame, so the picture never leaves the screen.
   animator->Clip("Show")
+      .Add(engine::clips::Fade(1.0f, 0.3f, engine::Ease::OutQuad, 0.0f).On("Background"))
+      .Add(engine::clips::Fade(1.0f, 0.3f, engine::Ease::OutQuad, 0.0f).On("MoneyCounter"))
       .Add(engine::clips::Fade(1.0f, 0.5f, engine::Ease::OutQuad, 0.0f).On("Glow"))
       .Add(engine::clips::Scale({1, 1}, 0.8f, engine::Ease::OutBack, Vec2{0.6f, 0.6f}).On("Glow"))
       .Add(engine::clips::Fade(1.0f, 0.35f, engine::Ease::OutQuad, 0.0f).On("Frame"))
       .Add(engine::clips::ScalePop(0.45f, 1.04f, 0.9f).On("Frame"))
       .Add(engine::clips::Fade(1.0f, 0.4f, engine::Ease::OutQuad, 0.0f).On("Title"))
-      .Add(engine::clips::Slide({0, -150}, 0.5f, engine::Ease::OutBack, Vec2{0, 0}).On("Title"))
+      .Add(engine::clips::Slide(kTitlePosition, 0.5f, engine::Ease::OutBack, Vec2{0, 0}).On("Title"))
       .Add(engine::clips::Call([confetti](engine::Node&) {
              for (engine::Particles* p : confetti) p->Burst(45);
            }).At(0.3f))
       .Add(engine::clips::Fade(1.0f, 0.3f, engine::Ease::OutQuad, 0.0f).On("NextLevelButton").At(0.5f))
       .Add(engine::clips::ScalePop(0.4f, 1.08f, 0.6f).On("NextLevelButton").At(0.5f))
       .OnEnd("Animator_OnShown");
-  animator->Clip("Hide").Add(engine::clips::Fade(0.0f, kHideSeconds + 0.1f, engine::Ease::InQuad)).OnEnd("Animator_OnHidden");
+  // The map's own counter shows through as the screen fades: this one goes first, so that two
+  // counters never stand one under the other.
+  animator->Clip("Hide")
+      .Add(engine::clips::Fade(0.0f, kHideSeconds + 0.1f, engine::Ease::InQuad))
+      .Add(engine::clips::Fade(0.0f, 0.1f, engine::Ease::OutQuad).On("MoneyCounter"))
+      .OnEnd("Animator_OnHidden");
   screen.animator = animator;
 }
 
@@ -199,7 +224,9 @@ void BuildLevelCompleteScreen(engine::Node& root) {
   auto* screen = root.AddComponent<UILevelCompleteScreen>();
   screen->zoomOutDuration = 0.5f;
   screen->previouslyCompletedLevelButtonText = "返回地图";
-  Build(root, "Background").Stretch().With<engine::Image>([](engine::Image& i) { i.SetColor(gameplay_look::kBackground); });
+  Build background(root, "Background");
+  background.Stretch().With<engine::Image>([](engine::Image& i) { i.SetColor(gameplay_look::kBackground); });
+  Hidden(background.GetNode());
 
   Frame(root, *screen);
   Title(root, *screen);
@@ -223,6 +250,7 @@ void BuildLevelCompleteScreen(engine::Node& root) {
     pill.Transform().SetAnchors({1, 1}, {1, 1});
     pill.Transform().SetAnchoredPosition({-200, -90});
     pill.SetAsLastSibling();
+    Hidden(pill);
   }
   Clips(root, *screen, confetti);
 }

@@ -41,7 +41,7 @@ void LoadingScene::Build(engine::Node& root, const std::function<void(AppLoader&
       })
       .Child("Tagline", [](engine::Build& b) {
         b.Anchor({0.5f, 0.5f}).Size({1000, 80}).Position({0, -330}).With<Text>([](Text& t) {
-          t.SetText("draw the lines, fill the picture");
+          t.SetText("连起线条，填满画面");
           t.SetFontSize(46);
           t.SetColor(Color::FromHex("#7A7F8A"));
           t.SetAlignment(Text::HorizontalAlign::Center, Text::VerticalAlign::Middle);

@@ -77,8 +77,11 @@ UpdatedUserRankView* BuildUpdatedUserRankView(engine::Node& parent) {
         p.gravity = {0, -1100.0f};
         p.startColor = rewards_look::kFill;
         p.endColor = kTriangleA.WithAlpha(0.0f);
-        p.startSize = 26.0f;
+        p.startSize = 22.0f;
         p.endSize = 10.0f;
+        p.aspect = 1.8f;
+        p.spinMax = 540.0f;
+        p.spawnRadius = 70.0f;
       }).Ref(confetti);
 
   engine::Button* next = popup_parts::BigButton(card, "NextButton", "继续", kAccent, engine::Color::White(), {520, 150}, {0, -280});

@@ -14,6 +14,7 @@ inline constexpr engine::Color kPlaceholder{0.949f, 0.937f, 0.910f};
 inline constexpr engine::Color kTile{0.965f, 0.957f, 0.937f};
 inline constexpr engine::Color kIconDisc{0.96f, 0.94f, 0.90f};
 inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kPictureMat{0.925f, 0.937f, 0.953f};  // under a finished picture: white parts still show
 inline constexpr engine::Color kPill{1.0f, 1.0f, 1.0f, 0.92f};
 inline constexpr engine::Color kQuiet{0.92f, 0.93f, 0.95f};          // the other button
 inline constexpr engine::Color kTrack{0.90f, 0.91f, 0.94f};

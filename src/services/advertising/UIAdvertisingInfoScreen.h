@@ -34,6 +34,14 @@ class UIAdvertisingInfoScreen : public UIScreen {
   void Hide();
 
  protected:
+  bool CloseByBack() override {
+    Hide();
+    return true;
+  }
+
+ public:
+
+ protected:
   void Awake() override;
   void OnClipEnded(const std::string& eventName) override;
 

@@ -29,6 +29,7 @@ class ExitView : public PanelBase {
  protected:
   void Awake() override;
   void Start() override;
+  void CloseByBack() override { Cancel(); }
 };
 
 }  // namespace plenora

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
+#include "frame/ui/dialogs/UIDialogs.h"
 #include "services/channel/KivAdsManager.h"
 
 namespace plenora {
@@ -24,14 +25,22 @@ void PanelBase::Apply(bool shown) {
   }
 }
 
+void PanelBase::OnDestroy() { UIDialogs::Closed(this); }
+
 void PanelBase::Show() {
   isShowing = true;
+  UIDialogs::Opened(this, [this] {
+    if (!isShowing) return false;
+    CloseByBack();
+    return true;
+  });
   Apply(true);
   if (showOriginAds && KivAdsManager::instance()) KivAdsManager::instance()->showOriginAds();
 }
 
 void PanelBase::Hide() {
   isShowing = false;
+  UIDialogs::Closed(this);
   Apply(false);
   if (showOriginAds) KivAdsManager::hideOriginAds();
 }

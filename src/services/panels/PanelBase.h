@@ -21,6 +21,9 @@ class PanelBase : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
+  // What the back key does to the shown panel.
+  virtual void CloseByBack() { Hide(); }
 
  private:
   engine::CanvasGroup* Group();

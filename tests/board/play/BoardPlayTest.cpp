@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <chrono>
+#include <thread>
 
 #include "engine/anim/Animator.h"
 #include "board/BoardHarness.h"
@@ -77,31 +80,49 @@ TEST(BoardPlay, AWrongButAllowedLineCountsACompletedLinesError) {
   EXPECT_EQ(Save("square").totalWrongLinesErrors, 0);
 }
 
-PuzzleInput::Clock::time_point fakeNow;
-PuzzleInput::Clock::time_point FakeNow() { return fakeNow; }
-
+// The double tap is timed on the game clock: at 60 frames a second, 15 frames are the quarter second.
 TEST(BoardPlay, TwoTapsOnAVertexWithinAQuarterSecondRemoveItsLines) {
   struct Case {
-    int gapMs;
+    int gapFrames;
     int otherVertex;  // the second tap lands here; -1 for the same vertex
     bool removed;
   };
-  for (const Case c : {Case{250, -1, true}, Case{260, -1, false}, Case{100, 0, false}}) {
+  for (const Case c : {Case{15, -1, true}, Case{16, -1, false}, Case{6, 0, false}}) {
     BoardHarness h;
-    h.Input()->now = &FakeNow;
     h.Drag(1, 3);
     ASSERT_TRUE(h.Model().IsConnectionExists(1, 3));
-    h.Click(h.ScreenOf(3));
-    fakeNow += std::chrono::milliseconds(c.gapMs);
-    h.Click(h.ScreenOf(c.otherVertex < 0 ? 3 : c.otherVertex));
-    EXPECT_EQ(!h.Model().IsConnectionExists(1, 3), c.removed) << c.gapMs << " ms";
+    const int first = h.NextFrame();
+    h.Script().Click(first, engine::MouseButton::Left, h.ScreenOf(3));
+    h.Script().Click(first + c.gapFrames, engine::MouseButton::Left, h.ScreenOf(c.otherVertex < 0 ? 3 : c.otherVertex));
+    h.Step(c.gapFrames + 3);
+    EXPECT_EQ(!h.Model().IsConnectionExists(1, 3), c.removed) << c.gapFrames << " frames";
     EXPECT_EQ(h.View()->Lines().empty(), c.removed);
+  }
+}
+
+TEST(BoardPlay, TheDoubleTapIgnoresHowLongTheFramesTakeOnTheWallClock) {
+  // Slow frames (a loaded machine) still pair two taps three frames apart; fast frames never pair
+  // taps a second of play apart. So the same script plays the same run anywhere.
+  {
+    BoardHarness h;
+    h.Drag(1, 3);
+    h.Click(h.ScreenOf(3));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    h.Click(h.ScreenOf(3));
+    EXPECT_FALSE(h.Model().IsConnectionExists(1, 3));
+  }
+  {
+    BoardHarness h;
+    h.Drag(1, 3);
+    h.Click(h.ScreenOf(3));
+    h.Step(60);
+    h.Click(h.ScreenOf(3));
+    EXPECT_TRUE(h.Model().IsConnectionExists(1, 3));
   }
 }
 
 TEST(BoardPlay, AThirdQuickTapStartsANewPair) {
   BoardHarness h;
-  h.Input()->now = &FakeNow;
   h.Drag(1, 3);
   h.Click(h.ScreenOf(3));
   h.Click(h.ScreenOf(3));
@@ -109,6 +130,46 @@ TEST(BoardPlay, AThirdQuickTapStartsANewPair) {
   ASSERT_TRUE(h.controller->TryAddConnection(1, 3));
   h.Click(h.ScreenOf(3));
   EXPECT_TRUE(h.Model().IsConnectionExists(1, 3));
+}
+
+TEST(BoardPlay, AFingerNearAVertexTakesItAndALiftNearTheTargetSnapsToIt) {
+  // The markers are about 15 pixels across in this window; the touch circle is 44 pixels.
+  struct Case {
+    engine::Vec2 pressOffset, liftOffset;
+    bool drawn;
+  };
+  for (const Case c : {Case{{16, 0}, {0, 18.7f}, true}, Case{{-30, 20}, {-28, -28}, true},
+                       Case{{0, 60}, {0, 0}, false}, Case{{0, 0}, {0, 60}, false}}) {
+    BoardHarness h;
+    const engine::Vec2 from = h.ScreenOf(0) + c.pressOffset;
+    const engine::Vec2 to = h.ScreenOf(1) + c.liftOffset;
+    h.Script().TouchDrag(h.NextFrame(), 1, from, to, 8);
+    h.Step(11);
+    EXPECT_EQ(h.Model().IsConnectionExists(0, 1), c.drawn) << c.pressOffset.x << "," << c.pressOffset.y << " to "
+                                                           << c.liftOffset.x << "," << c.liftOffset.y;
+  }
+}
+
+TEST(BoardPlay, LinesOfTheOpenSegmentSurviveLeavingAndARestart) {
+  {
+    BoardHarness h;
+    h.Drag(0, 1);
+    h.Drag(1, 2);
+    h.Drag(0, 2);  // the first triangle fills
+    h.Drag(0, 3);
+    ASSERT_EQ(h.View()->Lines().size(), 4u);
+    EXPECT_TRUE(Director::Inventory()->IsLevelInProgress("square")) << "the map shows it as begun";
+    h.keepSave = true;
+  }
+  BoardHarness again("square", true, std::filesystem::path(PLENORA_SOURCE_DIR) / "tests/board/fixtures", false);
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {0, 2}, {0, 3}})
+    EXPECT_TRUE(again.Model().IsConnectionExists(a, b)) << a << "-" << b;
+  EXPECT_EQ(again.View()->Lines().size(), 4u);
+  EXPECT_EQ(again.View()->Triangles().size(), 1u);
+  // Taking a line away is kept too.
+  again.Model().UndoLastConnection();
+  again.Step(2);
+  EXPECT_EQ(Save("square").openSegmentLines, (std::vector<int>{0, 1, 1, 2, 2, 0}));
 }
 
 TEST(BoardPlay, PlayingEveryLineCompletesThePuzzle) {

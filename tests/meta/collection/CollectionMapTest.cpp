@@ -300,6 +300,24 @@ TEST(CollectionMap, AFirstVisitPointsAtTheNextLevel) {
   EXPECT_EQ(EnteredLevel(), "heart");
 }
 
+TEST(CollectionMap, TheOfferAndThePointerSkipFinishedLevels) {
+  // A replayed rewarded level pays nothing, so it is not offered; the pointer shows the first
+  // picture left open, not the one at the index of the finished count.
+  const std::vector<BlockSpec> blocks = {{"1", 0, {"crystal", "heart:Rewarded", "fish", "apple"}}};
+  MapHarness map(
+      blocks,
+      [](Inventory& inventory) {
+        for (const char* id : {"crystal", "heart", "apple"}) inventory.CompleteLevel(id, false);
+        inventory.LastStartedCollectionLevelId("crystal");
+      },
+      {{"is_rewarded_level_popup_available", true}}, /*mapTutorialDone=*/false);
+  EXPECT_EQ(CollectionController::RewardedLevelToOffer(), nullptr);
+  for (UIScreen* screen : Director::UI()->Screens().Stack()) EXPECT_EQ(dynamic_cast<UIRewardedLevelScreen*>(screen), nullptr);
+  CollectionTutorialView* pointer = map.Map()->tutorialView;
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_EQ(pointer->levelButton->Config()->id, "fish");
+}
+
 TEST(CollectionMap, ASceneWithoutAMapFailsTheEntry) {
   MapHarness map(kTwoBlocks);
   engine::Scenes::Register("EmptyCollection", [](engine::Node&) {});

@@ -78,6 +78,27 @@ TEST_F(MultiplierPanel, TheFirstPanelOfAnInstallOffersTheMultipliedRewardFree) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(MultiplierPanel, TakingTheFreeMultiplierStopsTheArrowOnWhatIsPaid) {
+  // Pressed at several moments of the swing over 2, 3, 4, 3, 2: what the button read at the press
+  // is what is paid, and it stays on the button while the arrow rests.
+  for (const float at : {0.1f, 0.45f, 0.8f, 1.3f}) {
+    MoneyRewardInCompletePuzzle::IsFirstTimeOpenScreen(true);
+    Inv().Money(0);
+    completions = 0;
+    Show(10, {2, 3, 4, 3, 2});
+    Seconds(at);
+    const std::string shown = panel->freeButtonLabel->GetText();
+    const float under = panel->multiplier->GetMultiplyValue();
+    ButtonOf(panel->freeButton)->Press();
+    EXPECT_FALSE(panel->multiplier->IsSwinging()) << at;
+    Seconds(1.0f);
+    EXPECT_EQ(panel->freeButtonLabel->GetText(), shown) << at;
+    EXPECT_EQ(panel->freeButtonLabel->GetText(), "领取 x" + std::to_string(static_cast<int>(under))) << at;
+    ASSERT_TRUE(StepUntil([&] { return Finished(); }, 6.0f));
+    EXPECT_EQ(Inv().Money(), static_cast<int>(10 * under)) << at;
+  }
+}
+
 TEST_F(MultiplierPanel, LaterPanelsOfferTheVideoOnlyWhileOneIsReady) {
   NotFirstPanel();
   UseChannel("vivo");

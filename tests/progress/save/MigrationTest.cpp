@@ -43,12 +43,15 @@ using Migrate = DataFolderTest;
 TEST_F(Migrate, AnUnversionedOldSaveGetsEveryMigration) {
   auto inv = Inventory::DeserializeWithData(
       R"({"isFirstLaunch":false,"isTutorialComplete":true,"completedTutorials":["hint_and_undo"],)"
-      R"("completedLevels":["a","b"],"totalLevelsCompleteCount":9})");
+      R"("completedLevels":["a","b"],"totalLevelsCompleteCount":9,)"
+      R"("levelsProgress":{"c":{"completedSegments":1,"openSegmentLines":[4,5]}}})");
   inv->Migrate();
   for (const char* id : {"onboarding", "collection", "zoom", "dynamic_undo", "dynamic_double_tap", "undo", "hint"})
     EXPECT_TRUE(inv->IsTutorialComplete(id)) << id;
   EXPECT_EQ(inv->TotalLevelsCompleteCount(), 2);
-  EXPECT_EQ(Inventory::Deserialize(Inventory::DataPath())->Version(), inv->Version());
+  const auto migrated = Inventory::Deserialize(Inventory::DataPath());
+  EXPECT_EQ(migrated->Version(), inv->Version());
+  EXPECT_EQ(migrated->GetPuzzleSave("c").openSegmentLines, (std::vector<int>{4, 5})) << "progress is left alone";
 }
 
 TEST_F(Migrate, From107OnlyTheLastMigrationRuns) {

@@ -185,3 +185,31 @@ TEST_F(SaveFile, AFailedWriteReachesTheCallerAndKeepsTheOldFile) {
 }
 
 }  // namespace
+
+TEST_F(SaveFile, TheOpenSegmentsLinesAreAnOptionalListOfTheLevelRecord) {
+  auto inv = Inventory::Load();
+  inv->IncreaseLevelCompletedSegments("a", true);
+  inv->LevelOpenSegmentLines("b", {0, 1, 2, 3}, true);
+  // Written only where there are lines, so a save without any reads as before in older builds.
+  EXPECT_NE(SavedJson().find(R"("b":{"completedSegments":0,)"), std::string::npos) << SavedJson();
+  EXPECT_NE(SavedJson().find(R"("totalZoomsFingers":0,"openSegmentLines":[0,1,2,3]})"), std::string::npos);
+  EXPECT_EQ(SavedJson().find(R"("totalZoomsFingers":0,"openSegmentLines":[]})"), std::string::npos);
+  auto back = Inventory::Deserialize(Inventory::DataPath());
+  EXPECT_EQ(back->GetPuzzleSave("b").openSegmentLines, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_TRUE(back->IsLevelInProgress("b")) << "lines alone make a level in progress on the map";
+  EXPECT_TRUE(back->GetPuzzleSave("a").openSegmentLines.empty());
+}
+
+TEST_F(SaveFile, ABrokenListOfOpenLinesDropsTheLinesAndKeepsTheProgress) {
+  for (const char* lines : {R"("x")", "7", "[1,-2]", "[1,[2,3],4]", "[1.5]", R"({"a":1})", "[1,70000]", "[true]"}) {
+    engine::LogCapture log;
+    auto inv = Inventory::DeserializeWithData(std::string(R"({"money":5,"levelsProgress":{"a":{"openSegmentLines":)") +
+                                              lines + R"(,"completedSegments":2},"b":{"totalUndos":1}}})");
+    EXPECT_EQ(inv->Money(), 5) << lines;
+    EXPECT_EQ(inv->GetPuzzleSave("a"), (PuzzleSaveData{2, 0, 0, 0, 0, 0, 0, 0, 0})) << lines;
+    EXPECT_EQ(inv->GetPuzzleSave("b").totalUndos, 1) << lines;
+    EXPECT_TRUE(log.Contains("levelsProgress.a.openSegmentLines' is not a list of vertex pairs")) << lines;
+  }
+  auto none = Inventory::DeserializeWithData(R"({"levelsProgress":{"a":{"openSegmentLines":null,"totalUndos":3}}})");
+  EXPECT_EQ(none->GetPuzzleSave("a"), (PuzzleSaveData{0, 3, 0, 0, 0, 0, 0, 0, 0}));
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PuzzleFixtures.h"
+#include "engine/log/Log.h"
 
 using namespace plenora;
 using namespace plenora::testing;
@@ -211,6 +212,41 @@ TEST(PuzzleInitialize, RestoresCompletedSegmentsOrResetsFinishedOnes) {
     EXPECT_EQ(services.Only("reset").size(), c.reset ? 1u : 0u) << c.completedSegments;
     EXPECT_EQ(puzzle.CompleteConnections().size(), c.fixedLines) << c.completedSegments;
     EXPECT_EQ(puzzle.TotalUndos(), 4);
+  }
+}
+
+TEST(PuzzleInitialize, KeepsAndRedrawsTheLinesOfTheOpenSegment) {
+  auto p = PresetJson();
+  p.Vertices({{0, 0}, {1, 0}, {1, 1}, {0, 1}}).Triangle({0, 1, 2}).Triangle({0, 2, 3, 1}).Segments(2);
+  RecordingServices services;
+  auto first = Start(p, services);
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_TRUE(first->TryAddConnection(a, b));
+  ASSERT_EQ(first->CurrentSegmentIndex(), 1);
+  ASSERT_TRUE(first->TryAddConnection(2, 3));
+  // The first segment comes back from its count; only the open one's line is kept.
+  EXPECT_EQ(first->OpenSegmentLines(), (std::vector<int>{2, 3}));
+
+  struct Case {
+    int completedSegments;
+    std::vector<int> lines;
+    int openSegment;
+    bool warned;
+  };
+  // Lines already brought back and lines of no vertex are passed over; lines that finish the
+  // open segment (the count not yet saved) open the next one.
+  for (const Case& c : {Case{1, {2, 3, 0, 1}, 1, false}, Case{1, {2, 3, 9, 1, 3}, 1, true},
+                        Case{0, {0, 1, 1, 2, 2, 0}, 1, false}}) {
+    engine::LogCapture log;
+    RecordingServices again;
+    again.save = PuzzleSaveData{};
+    again.save->completedSegments = c.completedSegments;
+    again.save->openSegmentLines = c.lines;
+    Puzzle puzzle(p.Preset(), "level", &again);
+    puzzle.Initialize();
+    EXPECT_EQ(puzzle.CurrentSegmentIndex(), c.openSegment);
+    if (c.completedSegments == 1) EXPECT_TRUE(puzzle.IsConnectionExists(2, 3));
+    EXPECT_TRUE(again.Only("incorrect triangle").empty()) << "drawing them again counts nothing";
+    EXPECT_EQ(log.Contains("saved lines could not be drawn again"), c.warned);
   }
 }
 

@@ -22,6 +22,14 @@ class UIInfoPopup : public UIScreen {
   void Hide();
 
  protected:
+  bool CloseByBack() override {
+    Hide();
+    return true;
+  }
+
+ public:
+
+ protected:
   void Awake() override;
   void OnClipEnded(const std::string& eventName) override;
 };
