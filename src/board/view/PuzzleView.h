@@ -85,7 +85,7 @@ class PuzzleView : public engine::Component {
   void LinesColor(engine::Color colour);
   // Recolours every marker (a style change).
   void MarkersLook(const PuzzleMarkerLook& look);
-  const PuzzleMarkersBatch* Markers() const { return markers.Get(); }
+  PuzzleMarkersBatch* Markers() const { return markers.Get(); }
   // A vertex's place in world space, and whether it is outside the camera's view.
   engine::Vec2 WorldPosition(const PuzzleVertexView& vertex) const;
   bool IsOffscreen(const PuzzleVertexView& vertex) const;
