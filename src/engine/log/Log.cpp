@@ -1,9 +1,11 @@
 #include "engine/log/Log.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace plenora::engine {
 namespace {
@@ -18,6 +20,17 @@ LogState& State() {
   static LogState state;
   return state;
 }
+// Taken before main: every line of the console and the log file says when it came, so start-up
+// and screen timings can be read from a log.
+const auto kStart = std::chrono::steady_clock::now();
+
+std::string Stamp() {
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();
+  char text[24];
+  std::snprintf(text, sizeof text, "[%9.3f] ", seconds);
+  return text;
+}
+
 const char* Prefix(LogLevel level) {
   switch (level) {
     case LogLevel::Warning: return "WARN ";
@@ -36,9 +49,11 @@ void Log::Write(LogLevel level, std::string_view line) {
   std::map<int, Sink> sinks;
   {
     std::lock_guard guard(s.lock);
-    if (s.echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+    const std::string stamp = s.echo || s.file.is_open() ? Stamp() : std::string();
+    if (s.echo)
+      std::fprintf(stderr, "%s%s%.*s\n", stamp.c_str(), Prefix(level), static_cast<int>(line.size()), line.data());
     if (s.file.is_open()) {
-      s.file << Prefix(level) << line << '\n';
+      s.file << stamp << Prefix(level) << line << '\n';
       s.file.flush();
     }
     sinks = s.sinks;
@@ -52,6 +67,12 @@ bool Log::OpenFile(const std::string& path) {
   s.file.close();
   s.file.open(path, std::ios::app);
   return s.file.is_open();
+}
+
+void Log::CloseFile() {
+  auto& s = State();
+  std::lock_guard guard(s.lock);
+  s.file.close();
 }
 
 void Log::SetEchoToStderr(bool echo) {

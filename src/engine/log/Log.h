@@ -1,6 +1,7 @@
 #pragma once
 // The engine log: plain lines to stderr, to an optional file (--log), and to any sinks that tests
-// or the in-game message view attach. Safe to call from any thread.
+// or the in-game message view attach. Console and file lines start with the seconds since the
+// program started, "[    1.234] ". Safe to call from any thread.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct Log {
 
   // Appends every later line to `path`; answers false when it cannot be opened.
   static bool OpenFile(const std::string& path);
+  static void CloseFile();
   static void SetEchoToStderr(bool echo);
 
   using Sink = std::function<void(LogLevel, std::string_view)>;
