@@ -107,7 +107,7 @@ void ScrollMap(benchmark::State& state, bool draw) {
 void BM_MapScrollFrame(benchmark::State& state) { ScrollMap(state, true); }
 void BM_MapScrollUpdate(benchmark::State& state) { ScrollMap(state, false); }
 
-BENCHMARK(BM_MapScrollFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapScrollFrame)->Iterations(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapScrollUpdate)->Unit(benchmark::kMillisecond);
 
 }  // namespace

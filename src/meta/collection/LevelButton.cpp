@@ -21,6 +21,7 @@
 #include "progress/Inventory.h"
 #include "puzzle/content/LevelConfig.h"
 #include "puzzle/content/LevelPreset.h"
+#include "puzzle/model/preset/PuzzlePresetBinary.h"
 #include "puzzle/model/preset/PuzzlePresetReader.h"
 #include "services/channel/KivAdsManager.h"
 
@@ -121,11 +122,25 @@ void LevelButton::RequestPicture() {
     SetShown(incompleteRoot, false);
     return;
   }
-  if (load_.IsValid()) return;  // already on its way
+  if (load_.IsValid() || binaryLoad_.IsValid()) return;  // already on its way
   const LevelPreset* preset = config_->Preset();
   if (!preset) return;
-  load_ = preset->LoadPuzzle(engine::Platform::Assets());
   taskID_ = NextTaskID();
+  // The compact form: parsing a picture's JSON while the map scrolls costs frames.
+  const std::string binary = PuzzlePresetBinary::PathBeside(preset->PuzzleReference());
+  if (!binary.empty() && engine::Platform::Assets().Exists(binary)) {
+    binaryLoad_ = engine::Platform::Assets().LoadBytesAsync(binary);
+    engine::Handle<LevelButton> self(this);
+    binaryLoad_.Completed([self, taskID = taskID_](const engine::AssetHandle<std::vector<std::uint8_t>>&) {
+      if (LevelButton* button = self.Get()) button->OnPictureLoaded(taskID);
+    });
+    return;
+  }
+  LoadJsonPicture();
+}
+
+void LevelButton::LoadJsonPicture() {
+  load_ = config_->Preset()->LoadPuzzle(engine::Platform::Assets());
   engine::Handle<LevelButton> self(this);
   load_.Completed([self, taskID = taskID_](const engine::AssetHandle<std::string>&) {
     if (LevelButton* button = self.Get()) button->OnPictureLoaded(taskID);
@@ -133,11 +148,29 @@ void LevelButton::RequestPicture() {
 }
 
 void LevelButton::OnPictureLoaded(std::uint64_t taskID) {
-  if (taskID != taskID_ || !load_.IsValid()) return;
-  if (load_.Status() != engine::AsyncOperationStatus::Succeeded || !QualifiesForPicture()) return;
-  auto preset = PuzzlePresetReader::Read(load_.Result(), load_.Address());
-  if (!preset) return;  // the reader said why; the button keeps its "incomplete" look
-  engine::Log::Info("===" + config_->Preset()->Name() + "," + load_.Address());
+  if (taskID != taskID_) return;
+  std::optional<plenora::PuzzlePreset> preset;
+  std::string loaded;
+  if (binaryLoad_.IsValid()) {
+    loaded = binaryLoad_.Address();
+    if (binaryLoad_.Status() == engine::AsyncOperationStatus::Succeeded)
+      preset = PuzzlePresetBinary::Read(binaryLoad_.Result(), binaryLoad_.Address());
+    const std::string address = binaryLoad_.Address();
+    engine::Platform::Assets().Release(binaryLoad_);
+    binaryLoad_ = {};
+    if (!preset) {
+      // The JSON beside it holds the same picture; the bad file's reason is logged already.
+      engine::Log::Warning("[Collection] '" + address + "' is not usable; reading the JSON picture instead");
+      if (QualifiesForPicture()) LoadJsonPicture();
+      return;
+    }
+  } else {
+    if (!load_.IsValid() || load_.Status() != engine::AsyncOperationStatus::Succeeded) return;
+    loaded = load_.Address();
+    preset = PuzzlePresetReader::Read(load_.Result(), loaded);
+  }
+  if (!preset || !QualifiesForPicture()) return;  // the reader said why; the button keeps its "incomplete" look
+  engine::Log::Info("===" + config_->Preset()->Name() + "," + loaded);
   puzzlePreset_ = std::make_shared<const plenora::PuzzlePreset>(std::move(*preset));
   if (iconRenderer) iconRenderer->PuzzlePreset(puzzlePreset_);
   SetShown(incompleteRoot, false);
@@ -146,6 +179,8 @@ void LevelButton::OnPictureLoaded(std::uint64_t taskID) {
 void LevelButton::ReleasePicture() {
   if (load_.IsValid()) engine::Platform::Assets().Release(load_);
   load_ = {};
+  if (binaryLoad_.IsValid()) engine::Platform::Assets().Release(binaryLoad_);
+  binaryLoad_ = {};
   puzzlePreset_.reset();
   if (iconRenderer) iconRenderer->Clear();
 }
@@ -186,7 +221,7 @@ void LevelButton::CheckVisibility() {
     } else {
       ShowIconRenderer();
     }
-  } else if (shown || load_.IsValid() || puzzlePreset_) {
+  } else if (shown || load_.IsValid() || binaryLoad_.IsValid() || puzzlePreset_) {
     HideIconRenderer();
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/pool/PoolingObject.h"
 #include "engine/core/Color.h"
@@ -85,6 +86,7 @@ class LevelButton : public PoolingObject {
   void Button_OnClick();
   bool QualifiesForPicture() const;
   void RequestPicture();
+  void LoadJsonPicture();
   void OnPictureLoaded(std::uint64_t taskID);
   void ReleasePicture();
 
@@ -92,7 +94,8 @@ class LevelButton : public PoolingObject {
   LevelConfig* config_ = nullptr;
   int number_ = 0;
   std::shared_ptr<const plenora::PuzzlePreset> puzzlePreset_;
-  engine::AssetHandle<std::string> load_;
+  engine::AssetHandle<std::string> load_;        // preset.json, when no usable preset.bin is beside it
+  engine::AssetHandle<std::vector<std::uint8_t>> binaryLoad_;
   std::uint64_t taskID_ = 0;
 };
 
