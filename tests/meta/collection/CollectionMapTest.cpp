@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "MapHarness.h"
 
 #include "board/icons/UIPuzzleIconRenderer.h"
@@ -176,6 +180,35 @@ TEST(CollectionMap, OnlyButtonsNearTheScreenHoldTheirPictures) {
   EXPECT_EQ(map.ButtonOf("crystal")->PuzzlePreset(), nullptr);
   EXPECT_TRUE(holding("balloon"));
   EXPECT_LT(CollectionController::scrollPosition(), 0.01f);  // the map remembers where it was left
+}
+
+TEST(CollectionMap, AButtonReadsItsPictureFromTheCompactFileAndFallsBackToTheJson) {
+  const std::filesystem::path shipped = std::filesystem::path(PLENORA_SOURCE_DIR) / "assets/levels/crystal";
+  for (bool broken : {false, true}) {
+    const auto assets = std::filesystem::temp_directory_path() / ("plenora-map-assets-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(assets);
+    std::filesystem::create_directories(assets / "levels/crystal");
+    std::filesystem::copy_file(shipped / "preset.json", assets / "levels/crystal/preset.json");
+    if (broken) {
+      std::ofstream(assets / "levels/crystal/preset.bin") << "not a picture";
+    } else {
+      std::filesystem::copy_file(shipped / "preset.bin", assets / "levels/crystal/preset.bin");
+    }
+    MapHarness map({{"1", 0, {"crystal"}}}, [](Inventory& inventory) { inventory.CompleteLevel("crystal", false); });
+    map.Step(2);
+    LevelButton* button = map.ButtonOf("crystal");
+    ASSERT_NE(button, nullptr);
+    button->HideIconRenderer();
+    engine::Platform::UseAssets(std::make_shared<engine::AssetLoader>(assets));
+    engine::LogCapture log;
+    button->ShowIconRenderer();
+    map.Step(5);
+    EXPECT_NE(button->PuzzlePreset(), nullptr) << broken;
+    EXPECT_FALSE(button->iconRenderer->IsEmpty()) << broken;
+    EXPECT_TRUE(log.Contains(broken ? ",levels/crystal/preset.json" : ",levels/crystal/preset.bin")) << broken;
+    EXPECT_EQ(log.Contains("is not usable; reading the JSON picture instead"), broken);
+    std::filesystem::remove_all(assets);
+  }
 }
 
 TEST(CollectionMap, ButtonsShowWhatKindOfLevelTheyAre) {
