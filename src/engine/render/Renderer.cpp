@@ -58,12 +58,39 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const RenderVerte
       return;
     }
   }
-  const int base = static_cast<int>(batchVertices_.size());
-  if (batchIndices_.empty()) batchOpaque_ = true;
-  for (const RenderVertex& v : vertices) batchOpaque_ = batchOpaque_ && v.color.a == 255;
-  batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
-  batchIndices_.reserve(batchIndices_.size() + used);
-  for (std::size_t i = 0; i < used; ++i) batchIndices_.push_back(base + indices[i]);
+  if (texture != nullptr) {
+    // Textures carry their own alpha: always blended.
+    const int base = static_cast<int>(batchVertices_.size());
+    batchOpaque_ = false;
+    batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
+    batchIndices_.reserve(batchIndices_.size() + used);
+    for (std::size_t i = 0; i < used; ++i) batchIndices_.push_back(base + indices[i]);
+    return;
+  }
+  // Flat triangles go in runs of the same kind, in order: opaque ones unblended, the rest
+  // blended, so that a shape's soft rim does not make its whole body blend.
+  remap_.assign(vertices.size(), -1);
+  for (std::size_t t = 0; t < used; t += 3) {
+    const bool opaque = vertices[static_cast<std::size_t>(indices[t])].color.a == 255 &&
+                        vertices[static_cast<std::size_t>(indices[t + 1])].color.a == 255 &&
+                        vertices[static_cast<std::size_t>(indices[t + 2])].color.a == 255;
+    if (batchIndices_.empty()) {
+      batchOpaque_ = opaque;
+    } else if (opaque != batchOpaque_) {
+      Flush();
+      batchTexture_ = nullptr;
+      batchOpaque_ = opaque;
+      std::fill(remap_.begin(), remap_.end(), -1);
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+      const auto v = static_cast<std::size_t>(indices[t + k]);
+      if (remap_[v] < 0) {
+        remap_[v] = static_cast<int>(batchVertices_.size());
+        batchVertices_.push_back(vertices[v]);
+      }
+      batchIndices_.push_back(remap_[v]);
+    }
+  }
 }
 
 void Renderer::SetClip(std::optional<PixelRect> rect) {
@@ -83,7 +110,7 @@ void Renderer::Flush() {
     if (batchTexture_ == nullptr || sdlTexture != nullptr) {
       // Opaque flat triangles need no blending; the software renderer blends each triangle
       // through a temporary surface, so this is most of its cost.
-      const bool unblended = batchTexture_ == nullptr && batchOpaque_;
+      const bool unblended = batchTexture_ == nullptr && batchOpaque_;  // set per run (DrawTriangles)
       if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderGeometry(renderer_, sdlTexture, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
                          static_cast<int>(batchVertices_.size()), batchIndices_.data(),

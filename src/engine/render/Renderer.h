@@ -51,6 +51,7 @@ class Renderer {
   std::vector<RenderVertex> batchVertices_;
   std::vector<int> batchIndices_;
   bool batchOpaque_ = true;
+  std::vector<int> remap_;  // a mesh's vertex -> its place in the run (reused)
   std::optional<PixelRect> clip_;
   int drawCalls_ = 0;
 };

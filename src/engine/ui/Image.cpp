@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/render/Texture.h"
@@ -82,6 +83,8 @@ void Image::PopulateSliced(UiMesh& mesh, const Rect& r) const {
 }
 
 void Image::PopulateRounded(UiMesh& mesh, const Rect& r) const {
+  // Rectangles for the body and a small fan in each corner, so that no triangle spans the shape:
+  // the software renderer pays for each triangle's bounding box wherever it blends.
   const float radius = std::min(cornerRadius_, 0.5f * std::min(r.width, r.height));
   // Enough segments that a large disc shows no corners of its own.
   const int kSegments = std::clamp(static_cast<int>(radius / 6.0f), 8, 48);
@@ -93,36 +96,67 @@ void Image::PopulateRounded(UiMesh& mesh, const Rect& r) const {
     const float u = r.width > 0 ? (p.x - r.x) / r.width : 0, v = r.height > 0 ? (p.y - r.y) / r.height : 0;
     return Vec2{region_.x + u * region_.width, region_.y + v * region_.height};
   };
-  const Vec2 centre = r.Center();
-  const int hub = mesh.AddVertex(centre, GetColor(), uvOf(centre));
-  const int first = hub + 1;
+  const Color colour = GetColor();
+  // Cut along the a-c diagonal: a rectangle the renderer copies on its own would blend apart
+  // from the fans beside it and show a seam where they meet.
+  auto quad = [&](Vec2 min, Vec2 max) {
+    if (max.x <= min.x || max.y <= min.y) return;
+    const Vec2 corners[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
+    int at[4];
+    for (int k = 0; k < 4; ++k) at[k] = mesh.AddVertex(corners[k], colour, uvOf(corners[k]));
+    mesh.AddTriangle(at[0], at[1], at[2]);
+    mesh.AddTriangle(at[0], at[2], at[3]);
+  };
+  quad({r.x + radius, r.y}, {r.x + r.width - radius, r.y + r.height});
+  quad({r.x, r.y + radius}, {r.x + radius, r.y + r.height - radius});
+  quad({r.x + r.width - radius, r.y + radius}, {r.x + r.width, r.y + r.height - radius});
+  std::vector<int> arcs[4];
+  // A disc's corners share their centre: one hub, so that no edge is drawn twice along an axis.
+  const bool disc = centres[0] == centres[2];
+  const int sharedHub = disc ? mesh.AddVertex(centres[0], colour, uvOf(centres[0])) : -1;
   for (int corner = 0; corner < 4; ++corner) {
+    const int hub = disc ? sharedHub : mesh.AddVertex(centres[corner], colour, uvOf(centres[corner]));
     for (int s = 0; s <= kSegments; ++s) {
+      if (disc && s == 0 && corner > 0) {
+        arcs[corner].push_back(arcs[corner - 1].back());  // where the last corner ended
+        continue;
+      }
+      if (disc && s == kSegments && corner == 3) {
+        arcs[corner].push_back(arcs[0].front());
+        continue;
+      }
       const float angle = (corner * 90.0f + 90.0f * s / kSegments) * std::numbers::pi_v<float> / 180.0f;
       const Vec2 p = centres[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius;
-      mesh.AddVertex(p, GetColor(), uvOf(p));
+      arcs[corner].push_back(mesh.AddVertex(p, colour, uvOf(p)));
     }
+    for (int s = 0; s < kSegments; ++s) mesh.AddTriangle(hub, arcs[corner][s], arcs[corner][s + 1]);
   }
-  const int count = static_cast<int>(mesh.vertices.size()) - first;
-  for (int i = 0; i < count; ++i) mesh.AddTriangle(hub, first + i, first + (i + 1) % count);
 
   // A pixel-wide rim that fades out, for a smooth edge (the renderer draws no anti-aliasing).
   const float feather = UnitsPerPixel();
   if (feather <= 0.0f) return;
-  const Color clear = GetColor().WithAlpha(0.0f);
-  const int rim = static_cast<int>(mesh.vertices.size());
-  for (int i = 0; i < count; ++i) {
-    const Vec2 p = mesh.vertices[static_cast<std::size_t>(first + i)].position;
-    const int corner = i / (kSegments + 1);
-    Vec2 out = p - centres[corner];
-    const float length = std::sqrt(out.x * out.x + out.y * out.y);
-    out = length > 0 ? out * (feather / length) : Vec2{};
-    mesh.AddVertex(p + out, clear, uvOf(p + out));
-  }
-  for (int i = 0; i < count; ++i) {
-    const int j = (i + 1) % count;
-    mesh.AddTriangle(first + i, rim + i, rim + j);
-    mesh.AddTriangle(first + i, rim + j, first + j);
+  const Color clear = colour.WithAlpha(0.0f);
+  auto rim = [&](int inner0, int inner1, Vec2 out0, Vec2 out1) {
+    const Vec2 p0 = mesh.vertices[static_cast<std::size_t>(inner0)].position + out0 * feather;
+    const Vec2 p1 = mesh.vertices[static_cast<std::size_t>(inner1)].position + out1 * feather;
+    const int o0 = mesh.AddVertex(p0, clear, uvOf(p0));
+    const int o1 = mesh.AddVertex(p1, clear, uvOf(p1));
+    mesh.AddTriangle(inner0, o0, o1);
+    mesh.AddTriangle(inner0, o1, inner1);
+  };
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int s = 0; s < kSegments; ++s) {
+      const float a0 = (corner * 90.0f + 90.0f * s / kSegments) * std::numbers::pi_v<float> / 180.0f;
+      const float a1 = (corner * 90.0f + 90.0f * (s + 1) / kSegments) * std::numbers::pi_v<float> / 180.0f;
+      rim(arcs[corner][s], arcs[corner][s + 1], {std::cos(a0), std::sin(a0)}, {std::cos(a1), std::sin(a1)});
+    }
+    // The straight edge from this corner's arc end to the next corner's arc start.
+    const int next = (corner + 1) % 4;
+    const float a = (corner + 1) * 90.0f * std::numbers::pi_v<float> / 180.0f;
+    const Vec2 out{std::cos(a), std::sin(a)};
+    if (mesh.vertices[static_cast<std::size_t>(arcs[corner].back())].position !=
+        mesh.vertices[static_cast<std::size_t>(arcs[next].front())].position)
+      rim(arcs[corner].back(), arcs[next].front(), out, out);
   }
 }
 
