@@ -28,9 +28,22 @@ namespace plenora {
 namespace {
 
 // The buttons that move a player on, most wanted first: leave the finished level, take the
-// reward as it is, go on past the rank view, play an offered level, close a notice.
-constexpr std::array<std::string_view, 8> kButtonNames = {"NextLevelButton", "FreeButton",  "CancelButton", "NextButton",
-                                                          "SkipAdButton",    "WatchButton", "CloseButton", "ChallengeButton"};
+// reward as it is, go on past the rank view, play an offered level, close a notice, open the
+// calendar; in the gift screens open a chest, watch a video for keys or the gift, take the gift,
+// or decline.
+constexpr std::array<std::string_view, 13> kButtonNames = {
+    "NextLevelButton", "FreeButton",  "CancelButton",    "NextButton",      "SkipAdButton",
+    "WatchButton",     "CloseButton", "ChallengeButton", "ChestButton",     "KeysVideoButton",
+    "GiftVideoButton", "GotItButton", "NoThanksButton"};
+
+bool IsVideo(std::string_view name) { return name == "KeysVideoButton" || name == "GiftVideoButton"; }
+
+// A chest tap without a key is ignored by the room, so the pilot waits for the video instead.
+bool Wanted(std::string_view name, const engine::Node* canvas, const engine::Node* videoWatchedOn) {
+  if (name == "ChestButton") return Director::Inventory() && Director::Inventory()->Keys() > 0;
+  if (IsVideo(name)) return canvas != videoWatchedOn;
+  return true;
+}
 
 int Rank(std::string_view name) {
   const auto found = std::find(kButtonNames.begin(), kButtonNames.end(), name);
@@ -65,15 +78,17 @@ std::vector<engine::Canvas*> CanvasesTopmostFirst() {
   return canvases;
 }
 
-std::optional<AutoPilot::Target> FindScreenButton() {
+std::optional<AutoPilot::Target> FindScreenButton(const engine::Node* videoWatchedOn) {
   std::optional<AutoPilot::Target> best;
   int bestRank = -1;
   for (engine::Canvas* canvas : CanvasesTopmostFirst()) {
     for (engine::Button* button : canvas->GetNode()->GetComponentsInChildren<engine::Button>()) {
-      const int rank = Rank(button->GetNode()->Name());
+      const std::string& name = button->GetNode()->Name();
+      const int rank = Rank(name);
       if (rank < 0 || (bestRank >= 0 && rank >= bestRank) || !button->IsInteractable()) continue;
+      if (!Wanted(name, canvas->GetNode(), videoWatchedOn)) continue;
       if (auto point = TappablePoint(*button->GetNode(), *canvas)) {
-        best = AutoPilot::Target{button->GetNode()->Name(), *point, true, {}};
+        best = AutoPilot::Target{name, *point, true, {}, IsVideo(name) ? canvas->GetNode() : nullptr};
         bestRank = rank;
       }
     }
@@ -96,6 +111,17 @@ std::optional<AutoPilot::Target> FindPointedButton() {
     }
   }
   return std::nullopt;
+}
+
+// A drag from the middle of the screen that brings `away` (a screen point) toward it.
+std::optional<AutoPilot::Target> DragToward(const std::string& what, engine::Vec2 away) {
+  const engine::PixelSize size = engine::Input::Current().ScreenSize();
+  const engine::Vec2 centre{size.width * 0.5f, size.height * 0.5f};
+  // Screen y grows downwards: a target below the screen needs the finger to move up.
+  const float reach = size.height * 0.35f;
+  const float dy = std::clamp(centre.y - away.y, -reach, reach);
+  if (std::abs(dy) < 1.0f) return std::nullopt;
+  return AutoPilot::Target{"drag " + what, centre, false, {0, dy}};
 }
 
 // The map's next level: the unlocked, shown, unfinished level of the lowest number. Its button
@@ -125,13 +151,7 @@ std::optional<AutoPilot::Target> FindNextLevel() {
     if (!away) away = ScreenCentre(*c.button->GetNode(), *c.canvas);
   }
   if (!away) return std::nullopt;
-  const engine::PixelSize size = engine::Input::Current().ScreenSize();
-  const engine::Vec2 centre{size.width * 0.5f, size.height * 0.5f};
-  // Screen y grows downwards: a level below the screen needs the finger to move up.
-  const float reach = size.height * 0.35f;
-  const float dy = std::clamp(centre.y - away->y, -reach, reach);
-  if (std::abs(dy) < 1.0f) return std::nullopt;
-  return AutoPilot::Target{"drag the map toward level " + std::to_string(next), centre, false, {0, dy}};
+  return DragToward("the map toward level " + std::to_string(next), *away);
 }
 
 std::optional<AutoPilot::Target> Tap(const std::string& what, engine::Node& node) {
@@ -168,15 +188,19 @@ DailyStep FindDailyStep() {
     const std::string what = "today's picture " + cell->MLevelId();
     if (cell->cellState == UIChallengeCellState::LockedByCurrency && cell->unlockByCureencyButton)
       return {true, Tap("pay for " + what, *cell->unlockByCureencyButton->GetNode())};
-    return {true, Tap(what, *cell->GetNode())};
+    if (auto tap = Tap(what, *cell->GetNode())) return {true, tap};
+    // Scrolled away, or under the cup bar: the calendar is dragged toward it.
+    engine::Canvas* canvas = cell->GetNode()->GetComponentInParent<engine::Canvas>();
+    const auto away = canvas ? ScreenCentre(*cell->GetNode(), *canvas->RootCanvas()) : std::nullopt;
+    return {true, away ? DragToward("the calendar toward " + what, *away) : std::nullopt};
   }
   return {true, std::nullopt};
 }
 
 }  // namespace
 
-std::optional<AutoPilot::Target> AutoPilot::FindTarget() {
-  if (auto button = FindScreenButton()) return button;
+std::optional<AutoPilot::Target> AutoPilot::FindTarget(const engine::Node* videoWatchedOn) {
+  if (auto button = FindScreenButton(videoWatchedOn)) return button;
   const DailyStep daily = FindDailyStep();
   if (daily.handled) return daily.target;
   if (auto pointed = FindPointedButton()) return pointed;
@@ -185,7 +209,7 @@ std::optional<AutoPilot::Target> AutoPilot::FindTarget() {
 
 void AutoPilot::Update(float) {
   if (!steps_.empty()) return;
-  const std::optional<Target> target = FindTarget();
+  const std::optional<Target> target = FindTarget(videoWatchedOn_.Get());
   const bool same = target && pending_ && target->what == pending_->what && target->tap == pending_->tap &&
                     (target->point - pending_->point).Length() <= 2.0f;
   if (!same) {
@@ -197,6 +221,7 @@ void AutoPilot::Update(float) {
   settled_ += engine::Engine::Current()->UnscaledDeltaTime();  // screens also run over a paused game
   if (settled_ < settleSeconds) return;
   Queue(*pending_);
+  if (pending_->screen) videoWatchedOn_ = pending_->screen;
   pending_.reset();
   settled_ = 0.0f;
 }

@@ -5,6 +5,7 @@
 
 #include "app/AutoPilot.h"
 #include "app/GameScenes.h"
+#include "devtools/DevTools.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scenes.h"
 #include "engine/headless/HeadlessBackend.h"
@@ -28,6 +29,13 @@ fs::path GameApp::FindAssets(const Options& options) {
   if (!options.assetsDir.empty()) return fs::path(options.assetsDir);
   std::error_code error;
   fs::path exe = fs::read_symlink("/proc/self/exe", error);
+#ifdef PLENORA_INSTALLED_ASSETS
+  // An installed game keeps its assets at a fixed place relative to the program (share/plenora).
+  if (!error) {
+    const fs::path installed = (exe.parent_path() / PLENORA_INSTALLED_ASSETS).lexically_normal();
+    if (fs::exists(installed / "settings")) return installed;
+  }
+#endif
   for (fs::path dir = error ? fs::current_path() : exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
     if (fs::exists(dir / "assets" / "settings")) return dir / "assets";
     if (dir == dir.root_path()) break;
@@ -77,6 +85,7 @@ int GameApp::Run() {
   {
     Engine engine;
     backend->Attach(engine);
+    devtools::DevTools devTools(*backend, options_.dev);
     GameScenes::RegisterAll(options_);
     if (options_.autoplay) {
       auto* pilot = engine.KeptRoot()->CreateChild("AutoPilot")->AddComponent<AutoPilot>();
@@ -85,6 +94,7 @@ int GameApp::Run() {
     FireAndForget(GameScenes::OpenFirstScene(), "open the loading scene");
     if (onStarted_) onStarted_(*backend, engine);
     backend->Run(engine, options_.frames);
+    exitCode = engine.ExitCode();
     backend->SetInputFeed({});  // the pilot goes with the engine
     if (!options_.screenshot.empty()) {
       if (backend->SaveScreenshot(options_.screenshot)) {

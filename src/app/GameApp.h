@@ -25,8 +25,9 @@ class GameApp {
   // Answers the process exit code.
   int Run();
 
-  // The assets folder: --assets, else an "assets" folder with settings beside or above the
-  // program (a build folder inside the source tree finds the tree's), else ./assets.
+  // The assets folder: --assets, else the installed game's share/plenora beside its bin/, else
+  // an "assets" folder with settings beside or above the program (a build folder inside the
+  // source tree finds the tree's), else ./assets.
   static std::filesystem::path FindAssets(const Options& options);
 
  private:

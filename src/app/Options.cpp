@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <cstdlib>
 #include <regex>
 
 namespace plenora {
@@ -18,8 +20,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   app.add_option("--window", window, "window size as WIDTHxHEIGHT (default 540x960)");
   app.add_flag("--fullscreen", o.fullscreen, "start in full screen");
   app.add_flag("--headless", o.headless, "render offscreen with the software renderer, no window");
-  app.add_option("--frames", o.frames, "quit after this many frames")->check(CLI::NonNegativeNumber);
-  app.add_option("--fixed-dt", o.fixedDt, "fixed frame time in seconds")->check(CLI::Range(0.0, 1.0));
+  app.add_option("--frames", o.frames, "quit after this many frames (0: no limit)")->check(CLI::NonNegativeNumber);
+  app.add_option("--fixed-dt", o.fixedDt, "fixed frame time in seconds (0: real time)")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            // A range check alone lets "nan" through: every comparison with it is false.
+            const double dt = std::strtod(text.c_str(), nullptr);
+            return std::isfinite(dt) && dt >= 0.0 && dt <= 1.0 ? std::string() : "must be a number from 0 to 1";
+          },
+          "FLOAT in [0 - 1]"));
   app.add_option("--seed", o.seed, "seed of every random choice");
   app.add_option("--level", o.level, "enter this level after start-up");
   app.add_flag("--autoplay", o.autoplay, "let the auto player solve every level and play on");
@@ -27,6 +36,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   app.add_option("--remote-config-url", o.remoteConfigUrl, "base address of the web configuration");
   app.add_option("--log", o.logFile, "also append the log to this file");
   app.add_option("--tab", tab, "the map's tab to open first: map or daily")->check(CLI::IsMember({"map", "daily"}));
+  app.add_flag("--dev", o.dev, "open the developer panel (F12 shows and hides it)");
   auto* nowOption = app.add_option("--now", now, "start the game clock at this local time, YYYY-MM-DDTHH:MM:SS");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

@@ -25,8 +25,9 @@ struct Options {
   std::string screenshot;
   std::string remoteConfigUrl;
   std::string logFile;
-  std::optional<engine::DateTime> now;
-  bool dailyTab = false;  // the map opens on its daily-challenge tab  // the game clock starts here instead of the machine's time
+  std::optional<engine::DateTime> now;  // the game clock starts here instead of the machine's time
+  bool dailyTab = false;  // the map opens on its daily-challenge tab
+  bool dev = false;       // the developer panel is open from the first frame
 };
 
 struct ParsedOptions {

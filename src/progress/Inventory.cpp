@@ -159,6 +159,13 @@ void Inventory::CompleteTutorial(const std::string& tutorialID) {
   Save();
 }
 
+void Inventory::ResetTutorials() {
+  completedTutorials.clear();
+  undoTutorialImpressionsCount = 0;
+  doubleTapTutorialImpressionsCount = 0;
+  Save();
+}
+
 bool Inventory::IsTutorialComplete(const std::string& tutorialID) const {
   return Contains(completedTutorials, tutorialID);
 }

@@ -127,6 +127,9 @@ class Inventory : private InventoryRecord {
   void DailyChallenges(std::shared_ptr<const IDailyChallenges> challenges) { dailyChallenges_ = std::move(challenges); }
   void CompleteTutorial(const std::string& tutorialID);
   bool IsTutorialComplete(const std::string& tutorialID) const;
+  const std::vector<std::string>& CompletedTutorials() const { return completedTutorials; }
+  // Every tutorial shows again (the developer tools): no completed ids, no impressions counted.
+  void ResetTutorials();
   void TrackLaunch();
 
  private:

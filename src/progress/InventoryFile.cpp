@@ -69,7 +69,17 @@ std::shared_ptr<Inventory> Inventory::Deserialize(const std::filesystem::path& p
 std::shared_ptr<Inventory> Inventory::DeserializeWithData(const std::string& text) {
   auto inventory = std::make_shared<Inventory>();
   InventoryJson::Read(text, *inventory);
-  inventory->completedLevelsSet_ = {inventory->completedLevels.begin(), inventory->completedLevels.end()};
+  // A save written elsewhere may list a level twice; each level counts once, in its first place.
+  std::vector<std::string> unique;
+  for (auto& id : inventory->completedLevels) {
+    if (inventory->completedLevelsSet_.insert(id).second) unique.push_back(std::move(id));
+  }
+  if (unique.size() != inventory->completedLevels.size()) {
+    Log::Warning("[Inventory] the save file repeats " +
+                 std::to_string(inventory->completedLevels.size() - unique.size()) +
+                 " entries of completed levels; each level counts once");
+  }
+  inventory->completedLevels = std::move(unique);
   return inventory;
 }
 

@@ -48,6 +48,9 @@ class Engine {
   float TargetFrameTime() const { return 1.0f / static_cast<float>(targetFrameRate_); }
   void RequestQuit() { quitRequested_ = true; }
   bool IsQuitRequested() const { return quitRequested_; }
+  // What the program answers when the loop ends: 0 unless something said the run failed.
+  void SetExitCode(int code) { exitCode_ = code; }
+  int ExitCode() const { return exitCode_; }
 
   // The live trees in update and drawing order: kept nodes first, then scenes in load order.
   std::vector<Node*> Roots() const;
@@ -86,6 +89,7 @@ class Engine {
   FrameTime time_;
   int targetFrameRate_ = 60;
   bool quitRequested_ = false;
+  int exitCode_ = 0;
   bool iterating_ = false;
   std::function<void()> inputHook_;
   std::function<void()> drawHook_;

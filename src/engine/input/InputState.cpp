@@ -17,6 +17,10 @@ const Touch* InputState::FindTouch(int fingerId) const {
 
 Touch* InputState::Find(int fingerId) { return const_cast<Touch*>(FindTouch(fingerId)); }
 
+bool InputState::IsWithheld(int fingerId) const {
+  return std::find(withheldFingers_.begin(), withheldFingers_.end(), fingerId) != withheldFingers_.end();
+}
+
 void InputState::BeginFrame() {
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -51,6 +55,7 @@ void InputState::TouchDown(int fingerId, Vec2 position) {
 void InputState::TouchMove(int fingerId, Vec2 position) {
   Touch* t = Find(fingerId);
   if (t == nullptr) {
+    if (IsWithheld(fingerId)) return;
     TouchDown(fingerId, position);
     return;
   }
@@ -62,6 +67,7 @@ void InputState::TouchMove(int fingerId, Vec2 position) {
 
 void InputState::TouchUp(int fingerId, Vec2 position, bool canceled) {
   Touch* t = Find(fingerId);
+  if (t == nullptr) std::erase(withheldFingers_, fingerId);
   if (t == nullptr || t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return;
   const TouchPhase end = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
   if (t->phase == TouchPhase::Began) {
@@ -111,6 +117,35 @@ void InputState::SetFocus(bool focused) {
     for (ButtonState& k : keys_) Press(k, false);
     for (ButtonState& b : mouse_) Press(b, false);
   }
+}
+
+void InputState::Withhold(bool pointer, bool keys) {
+  auto withheld = [this](int id) { return IsWithheld(id); };
+  if (pointer) {
+    for (const Touch& t : touches_)
+      if (t.phase == TouchPhase::Began && !withheld(t.fingerId)) withheldFingers_.push_back(t.fingerId);
+    for (ButtonState& b : mouse_)
+      if (b.down) b = ButtonState{};
+    wheel_ = Vec2{};
+  }
+  if (!withheldFingers_.empty()) {
+    // A finger stays withheld until its end has been taken away too.
+    std::vector<int> ended;
+    std::erase_if(touches_, [&](const Touch& t) {
+      if (!withheld(t.fingerId)) return false;
+      if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) ended.push_back(t.fingerId);
+      return true;
+    });
+    std::erase_if(endsNextFrame_, [&](const Touch& t) {
+      if (!withheld(t.fingerId)) return false;
+      ended.push_back(t.fingerId);
+      return true;
+    });
+    std::erase_if(withheldFingers_, [&](int id) { return std::find(ended.begin(), ended.end(), id) != ended.end(); });
+  }
+  if (keys)
+    for (ButtonState& k : keys_)
+      if (k.down) k = ButtonState{};
 }
 
 void InputState::SetMinimised(bool minimised) {

@@ -62,6 +62,10 @@ class InputState {
   void SetFocus(bool focused);  // losing focus releases keys and buttons: their ups never come
   void SetMinimised(bool minimised);
   void RequestQuit() { quitRequested_ = true; }
+  // Takes this frame's presses away from the game while an overlay (the developer panel) holds
+  // the pointer or the keyboard: a press withheld here is never seen held or released, and a
+  // touch that began here stays hidden until it ends. Call after the frame's events.
+  void Withhold(bool pointer, bool keys);
 
  private:
   struct ButtonState {
@@ -71,9 +75,11 @@ class InputState {
   static int Index(MouseButton b) { return static_cast<int>(b); }
   static int Index(Key k) { return static_cast<int>(k); }
   Touch* Find(int fingerId);
+  bool IsWithheld(int fingerId) const;
 
   std::vector<Touch> touches_;
   std::vector<Touch> endsNextFrame_;  // touches that began and ended within one frame
+  std::vector<int> withheldFingers_;  // touches that began under an overlay
   std::array<ButtonState, 3> mouse_{};
   std::array<ButtonState, static_cast<int>(Key::Count)> keys_{};
   Vec2 mousePosition_;

@@ -22,9 +22,19 @@
 
 namespace plenora::engine {
 
+class DevUi;
 class Engine;
 class InputState;
 class Renderer;
+
+// What the last frame cost: its update (input, tasks, components, tweens) and its drawing
+// (canvases, the panel, presenting) apart, and what the drawing sent to the renderer.
+struct FrameTimings {
+  float updateMs = 0;
+  float drawMs = 0;
+  int drawCalls = 0;
+  int triangles = 0;
+};
 
 class Backend {
  public:
@@ -41,6 +51,10 @@ class Backend {
   // A further input source (the autoplay pilot): writes into each frame's input after the
   // device's own, before the UI sees it.
   void SetInputFeed(std::function<void(InputState&)> feed) { inputFeed_ = std::move(feed); }
+  // The developer panel (not owned; nullptr: none): it sees each frame's input after the feed,
+  // before the UI, and draws over the canvases.
+  virtual void SetDevUi(DevUi* ui) { devUi_ = ui; }
+  DevUi* GetDevUi() const { return devUi_; }
   // Steps until quit (window closed, Engine::RequestQuit) or `maxFrames` frames (0: no limit);
   // answers the number of frames stepped.
   int Run(Engine& engine, int maxFrames = 0);
@@ -52,6 +66,7 @@ class Backend {
   // The frame's drawing (what the draw hook does): for tests and for screenshots.
   void DrawFrame();
   const UiDrawStats& LastFrameStats() const { return stats_; }
+  const FrameTimings& LastFrameTimings() const { return timings_; }
 
  protected:
   // Called after the input state's BeginFrame with the number of the frame about to run (from 1).
@@ -62,9 +77,13 @@ class Backend {
 
  private:
   std::function<void(InputState&)> inputFeed_;
+  DevUi* devUi_ = nullptr;
+  float frameTime_ = 0;  // the step about to run, for the panel's clock
   Color background_{0.94f, 0.95f, 0.96f, 1.0f};  // the calm, soft default background
   int frames_ = 0;
   UiDrawStats stats_;
+  FrameTimings timings_;
+  double drawSeconds_ = 0;  // of the frame being stepped
 };
 
 }  // namespace plenora::engine

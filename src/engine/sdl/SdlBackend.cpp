@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/devui/DevUi.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -90,7 +91,10 @@ void SdlBackend::PollInput(InputState& state, int) {
   const float pixelsPerPoint = UpdateScreen(state);
   const PixelSize output = state.ScreenSize();
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) input_.Handle(event, state, output, pixelsPerPoint);
+  while (SDL_PollEvent(&event) != 0) {
+    if (DevUi* ui = GetDevUi()) ui->ProcessEvent(event);
+    input_.Handle(event, state, output, pixelsPerPoint);
+  }
   UpdateScreen(state);  // a resize event changes the output size within this frame
 }
 
@@ -114,6 +118,11 @@ float SdlBackend::NextFrameTime(const Engine& engine) {
   lastCounter_ = SDL_GetPerformanceCounter();
   // A long stall (a breakpoint, a dragged window) must not become one giant step.
   return static_cast<float>(std::min(dt, 0.1));
+}
+
+void SdlBackend::SetDevUi(DevUi* ui) {
+  Backend::SetDevUi(ui);
+  if (ui != nullptr && window_ != nullptr) ui->AttachWindow(window_);
 }
 
 void SdlBackend::Present() {

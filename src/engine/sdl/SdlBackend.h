@@ -32,6 +32,7 @@ class SdlBackend : public Backend {
   // Draws the current state once more and reads it back before presenting (a GPU back buffer is
   // gone after presenting).
   bool SaveScreenshot(const std::string& path) override;
+  void SetDevUi(DevUi* ui) override;
 
  protected:
   void PollInput(InputState& state, int frame) override;

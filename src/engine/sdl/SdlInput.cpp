@@ -29,6 +29,7 @@ Key SdlInput::MapKey(SDL_Keycode code) {
     case SDLK_KP_PLUS: return Key::Plus;
     case SDLK_MINUS:
     case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_F12: return Key::F12;
     default: return Key::Unknown;
   }
 }

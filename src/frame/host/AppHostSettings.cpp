@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/CheckedJson.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "frame/host/InitializationPipeline.h"
@@ -56,10 +57,10 @@ AppHostSettings AppHostSettings::FromJson(const nlohmann::json& record) {
     return settings;
   }
   if (auto it = record.find("debugLoggingMask"); it != record.end()) {
-    if (it->is_number_integer()) {
+    if (engine::checked_json::FitsInteger<std::int32_t>(*it)) {
       settings.debugLoggingMask = it->get<std::int32_t>();
     } else {
-      engine::Log::Error("[AppHostSettings] debugLoggingMask must be an integer: logging off");
+      engine::Log::Error("[AppHostSettings] debugLoggingMask must be a 32-bit integer: logging off");
     }
   }
   if (auto it = record.find("isBuildBackupEnabled"); it != record.end() && it->is_boolean())

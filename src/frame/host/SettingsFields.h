@@ -3,12 +3,14 @@
 // a member of the wrong type throws (the caller logs it and falls back).
 #include <nlohmann/json.hpp>
 
+#include "engine/json/CheckedJson.h"
+
 namespace plenora::settings_fields {
 
 template <class T>
 void Read(const nlohmann::json& record, const char* name, T& field) {
   const auto it = record.find(name);
-  if (it != record.end() && !it->is_null()) it->get_to(field);
+  if (it != record.end() && !it->is_null()) engine::checked_json::ReadValue(*it, field);
 }
 
 }  // namespace plenora::settings_fields

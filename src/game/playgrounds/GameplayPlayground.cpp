@@ -1,5 +1,7 @@
 #include "game/playgrounds/GameplayPlayground.h"
 
+#include <exception>
+
 #include "board/controller/PuzzleController.h"
 #include "board/overlay/GameplayOverlay.h"
 #include "engine/log/Log.h"
@@ -7,11 +9,14 @@
 #include "frame/director/Director.h"
 #include "frame/director/GlobalSettings.h"
 #include "frame/events/EventBusExtension.h"
+#include "frame/playgrounds/PlaygroundsManager.h"
 #include "frame/ui/UIManager.h"
+#include "meta/complete/LevelCompletion.h"
 #include "meta/complete/UILevelCompleteScreen.h"
 #include "puzzle/model/PuzzleEvents.h"
 #include "services/advertising/AdvertisingHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/channel/KivAdsManager.h"
 
 namespace plenora {
 namespace {
@@ -53,6 +58,8 @@ engine::Task<void> GameplayPlayground::LoadObjects(std::shared_ptr<GameplayPlayg
     onLoaded(false);
     co_return;
   }
+  // The channel counts the day's level starts ("LevelStartToday", reported as "self_play").
+  KivAdsManager::OnLevelStart();
   if (self->overlay_) self->overlay_->Initialize(self->levelPreset_);
   if (auto* bus = Director::EventBus(); bus && !self->subscribedComplete_) {
     EventBusExtension::SubscribeAssignable(*bus, self.get(), &GameplayPlayground::OnPuzzleComplete);
@@ -64,13 +71,23 @@ engine::Task<void> GameplayPlayground::LoadObjects(std::shared_ptr<GameplayPlayg
 }
 
 void GameplayPlayground::OnPuzzleComplete(const PuzzleCompleteEvent&) {
+  if (completed_) return;  // a picture completes once, however often it is announced
+  completed_ = true;
+  // First the completion, so that nothing that fails after it can lose it.
+  const LevelCompletion completion = LevelCompletion::Record(levelPreset_.ID());
   UIManager* ui = Director::UI();
   auto* screen = ui ? ui->Screens().CreateScreen<UILevelCompleteScreen>() : nullptr;
   if (!screen) {
-    engine::Log::Error("[GameplayPlayground] the level-complete screen could not be created for " + levelPreset_.ID());
+    engine::Log::Error("[GameplayPlayground] the level-complete screen could not be created for " + levelPreset_.ID() +
+                       "; the completion is saved, back to the map");
+    try {
+      if (auto* playgrounds = Director::Playgrounds()) playgrounds->EnterCollection([](bool) {});
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("[GameplayPlayground] the map could not open either: ") + e.what());
+    }
     return;
   }
-  screen->Show(levelPreset_, levelType_);
+  screen->Show(levelPreset_, levelType_, completion);
 }
 
 void GameplayPlayground::UnsubscribeComplete() {

@@ -52,6 +52,7 @@ class GameplayPlayground : public Playground {
   std::unique_ptr<engine::CancellationTokenSource> cancellation_ = std::make_unique<engine::CancellationTokenSource>();
   GameplayState state_ = GameplayState::None;
   bool subscribedComplete_ = false;
+  bool completed_ = false;
 };
 
 }  // namespace plenora

@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Templates.h"
 #include "engine/log/Log.h"
+#include "engine/task/Awaitables.h"
 #include "engine/task/FireAndForget.h"
 #include "engine/ui/Text.h"
 #include "frame/director/Director.h"
@@ -118,6 +119,14 @@ void AppLoader::ShowFailure(const std::string& reason) {
   engine::Log::Error("The game could not start: " + reason);
   // The player reads the game's language; the reason stays in the log for whoever looks.
   if (status_) status_->SetText("游戏无法启动，请重新打开游戏。");
+  // The run has failed whatever happens next; the message stays up a few seconds, then the game ends.
+  if (auto* engine = engine::Engine::Current()) engine->SetExitCode(1);
+  StartTask([] { return QuitAfterMessage(); }, "quit after a failed start");
+}
+
+engine::Task<void> AppLoader::QuitAfterMessage() {
+  co_await engine::Delay(kFailureMessageSeconds, engine::TimeKind::Unscaled);
+  if (auto* engine = engine::Engine::Current()) engine->RequestQuit();
 }
 
 }  // namespace plenora

@@ -3,13 +3,15 @@
 // container, save file, styles). When the loading emblem has been seen once, it runs the start
 // sequence: the host's services, the Director's managers, the saved switches, first-launch and
 // start-up analytics, and the first playground. A failing step stops the sequence, is logged,
-// and the loading scene says so to the player instead of freezing.
+// and the loading scene says so to the player instead of freezing; a few seconds later the game
+// ends with a failed exit code.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/task/Task.h"
 #include "frame/director/GlobalSettings.h"
 
 namespace plenora::engine {
@@ -45,6 +47,8 @@ class AppLoader : public engine::Component {
   static void HandleStartupAnalytics();
   void LoadInitialPlayground();
   void ShowFailure(const std::string& reason);
+  static engine::Task<void> QuitAfterMessage();
+  static constexpr double kFailureMessageSeconds = 5.0;
 
   GlobalSettings globalSettings_;
   std::vector<std::string> essentialTemplates_;

@@ -35,14 +35,7 @@ int LevelsToUnlockChallenge() { return Remote<std::int32_t>(kLevelsToUnlockChall
 
 bool IsRewardedLevelPopupAvailable() { return Remote<bool>(kRewardedLevelPopup, false); }
 
-void TapGame(const LevelConfig& config) {
-  IAnalytics* analytics = Analytics();
-  if (!analytics) return;
-  analytics->CreateEvent("tap_game")
-      ->AddParameter("level_id", config.id)
-      .AddParameter("lock", std::string(AnalyticsHelper::GetLevelTypeKey(config.type)))
-      .Send();
-}
+void TapGame(const LevelConfig& config) { AnalyticsHelper::LogTapGame(config.id, config.type); }
 
 void WatchAd(const std::string& type, const std::string& source, const std::string& counter) {
   IAnalytics* analytics = Analytics();

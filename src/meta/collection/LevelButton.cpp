@@ -78,7 +78,7 @@ void LevelButton::OnRelease() {
 
 bool LevelButton::Initialize(LevelConfig& config, int levelNumber, bool unlocked) {
   if (!config.Preset()) {
-    engine::Log::Error("Failed to find level preset for ID '" + config.id + "'");
+    engine::Log::Error("Failed to find level preset for ID '" + config.id + "': the level is left out of the map");
     return false;
   }
   if (config_ != &config) ReleasePicture();

@@ -72,7 +72,7 @@ int LevelsBlockView::ShownButtonsCount(const LevelsBlockConfig& block) {
   for (const LevelConfig& level : block.levels) {
     int number = 0;
     content->GetLevelConfig(level.id, number);
-    if (number > 0 && (level.type != LevelType::Rewarded || videoReady)) ++count;
+    if (number > 0 && level.Preset() && (level.type != LevelType::Rewarded || videoReady)) ++count;
   }
   return count;
 }
@@ -112,7 +112,7 @@ void LevelsBlockView::FillButtons(LevelsBlockConfig& block, bool isUnlocked) {
     if (!button) return;  // the template is broken; the pool said why
     if (!button->Initialize(level, number, isUnlocked)) {
       pool.Release(button);
-      return;  // a level without a preset stops the block (logged by the button)
+      continue;  // a level without a preset is left out (logged by the button); the rest stay
     }
     button->AddOnClickListener(this, &LevelsBlockView::OnLevelButtonClick);
     buttons.push_back(button);

@@ -57,7 +57,10 @@ RewardsLayout LayoutRewards(const LevelConfig* config, LevelType type, bool isCo
   layout.keysAfter = keysBefore;
   if (!config) return layout;
 
-  const bool giftAllowed = tuning.showRewardBigGift && !isCompletedBefore && completedLevels >= tuning.rewardScreenBigGift;
+  // The gift is announced only when the gift road will really pay it, so "show_reward_screen"
+  // gates the announcement as it gates the road.
+  const bool giftAllowed = tuning.showRewardScreen && tuning.showRewardBigGift && !isCompletedBefore &&
+                           completedLevels >= tuning.rewardScreenBigGift;
   const bool keysPaid = tuning.showRewardChestRoom && !isCompletedBefore && completedLevels >= tuning.rewardScreenChestRoom;
   // The save file holds at most three keys.
   if (keysPaid) layout.keysAfter = std::min(3, layout.keysAfter + config->countKeys);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/CheckedJson.h"
+
 namespace plenora {
 
 void from_json(const nlohmann::json& json, RewardType& type) {
@@ -28,12 +30,14 @@ void from_json(const nlohmann::json& json, RewardType& type) {
 
 void from_json(const nlohmann::json& json, RewardEntry& entry) {
   entry.type = json.at("type").get<RewardType>();
-  entry.amount = json.at("amount").get<std::int32_t>();
+  engine::checked_json::ReadValue(json.at("amount"), entry.amount);
+  if (entry.amount < 0) throw nlohmann::json::type_error::create(302, "a reward of a negative amount", &json);
 }
 
 void from_json(const nlohmann::json& json, WeightedRewardEntry& entry) {
   from_json(json, static_cast<RewardEntry&>(entry));
-  entry.weight = json.value("weight", 0.0f);
+  entry.weight = 0.0f;
+  if (const auto weight = json.find("weight"); weight != json.end()) engine::checked_json::ReadValue(*weight, entry.weight);
 }
 
 }  // namespace plenora

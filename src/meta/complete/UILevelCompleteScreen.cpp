@@ -53,13 +53,13 @@ void UILevelCompleteScreen::Awake() {
 
 // --- opening ---
 
-void UILevelCompleteScreen::Show(const LevelPreset& levelPreset, plenora::LevelType levelType) {
+void UILevelCompleteScreen::Show(const LevelPreset& levelPreset, plenora::LevelType levelType,
+                                 const LevelCompletion& completion) {
   ShowInternal();
   level_ = levelPreset;
   levelType_ = levelType;
   tuning_ = LevelCompleteTuning::Read(Remote());
-  Inventory* inventory = Director::Inventory();
-  isCompletedBefore_ = inventory && inventory->IsLevelComplete(level_.ID());
+  isCompletedBefore_ = completion.completedBefore;
 
   int levelNumber = 0;
   ContentManager* content = Director::Content();
@@ -67,17 +67,7 @@ void UILevelCompleteScreen::Show(const LevelPreset& levelPreset, plenora::LevelT
   LevelConfig* config = content ? content->GetLevelConfig(level_.ID(), levelNumber) : nullptr;
   levelNumberText_ = config && levelNumber > 0 ? std::to_string(levelNumber) : std::string();
 
-  if (inventory) {
-    const PuzzleSaveData save = inventory->GetPuzzleSave(level_.ID());
-    try {
-      inventory->CompleteLevel(level_.ID(), true);
-    } catch (const std::exception& e) {
-      // The completion stays in memory and goes to disk with the next save that succeeds.
-      engine::Log::Error(std::string("[UILevelCompleteScreen] the completion of ") + level_.ID() +
-                         " could not be saved: " + e.what());
-    }
-    AnalyticsHelper::LogLevelCompleted(level_.ID(), save);
-  }
+  AnalyticsHelper::LogLevelCompleted(level_.ID(), completion.save, completion.levelNumber);
 
   ShowRewards(config);
   if (levelLabel) levelLabel->SetText("完成第" + levelNumberText_ + "关");

@@ -1,8 +1,8 @@
 #pragma once
-// The screen between a finished picture and the level map: it records the completion, shows the
+// The screen between a finished picture and the level map: it shows the
 // picture shrinking into its frame, announces the rewards and, on the next button, pays the gems
-// and runs one road (the gem multiplier and the rank progress in this build) before the map
-// comes back. Created fresh for each completed level; Show is its only entry point.
+// and runs one road (the big gift, the chest room, or the gem multiplier and the rank progress)
+// before the map comes back. Created fresh for each completed level; Show is its only entry point.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "frame/ui/UIScreen.h"
 #include "meta/complete/LevelCompleteRules.h"
+#include "meta/complete/LevelCompletion.h"
 #include "puzzle/content/LevelPreset.h"
 #include "puzzle/content/LevelType.h"
 #include "services/advertising/AdvertisingTypes.h"
@@ -54,7 +55,8 @@ class UILevelCompleteScreen : public UIScreen {
   engine::AnimationCurve zoomOutCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   std::string previouslyCompletedLevelButtonText;
 
-  void Show(const LevelPreset& levelPreset, plenora::LevelType levelType);
+  // `completion` was recorded before the screen was made (LevelCompletion::Record).
+  void Show(const LevelPreset& levelPreset, plenora::LevelType levelType, const LevelCompletion& completion);
   void Hide();
 
   const LevelPreset& Level() const { return level_; }
@@ -90,6 +92,10 @@ class UILevelCompleteScreen : public UIScreen {
 
   // After the next button.
   engine::Task<void> GiftSequence();
+  template <class TScreen>
+  engine::Task<void> RunChildScreen(const char* what);
+  void HideUnderChild();
+  void ShowAgain();
   engine::Task<void> RewardsAndRanksSequence();
   engine::Task<void> AcquireGemsReward();
   void TryShowRanks();

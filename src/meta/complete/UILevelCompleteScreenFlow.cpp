@@ -1,9 +1,10 @@
-// What the level-complete screen does after its next button: the gift road, the gem payment,
-// the multiplier panel, the rank step and leaving for the level map.
+// What the level-complete screen does after its next button: the gift and chest roads, the gem
+// payment, the multiplier panel, the rank step and leaving for the level map.
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/log/Log.h"
 #include "engine/task/Awaitables.h"
+#include "engine/task/OperationCanceled.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,11 @@
 #include "frame/director/GlobalSettings.h"
 #include "frame/events/EventBus.h"
 #include "frame/playgrounds/PlaygroundsManager.h"
+#include "frame/ui/IUIScreensController.h"
+#include "frame/ui/UIManager.h"
+#include "frame/ui/UIScreens.h"
+#include "meta/biggift/UIBigGiftScreen.h"
+#include "meta/chestroom/UIChestRoomScreen.h"
 #include "puzzle/content/LevelCompleteNextButtonClickedEvent.h"
 #include "meta/complete/RewardsViewComponent.h"
 #include "meta/complete/UILevelCompleteScreen.h"
@@ -54,15 +60,82 @@ engine::Task<void> UILevelCompleteScreen::GiftSequence() {
   const int keys = inventory ? inventory->Keys() : 0;
   switch (ChooseBranch(isGetGift_, completed, keys, tuning_)) {
     case CompleteBranch::BigGift:
-      engine::Log::Warning("[UILevelCompleteScreen] the big gift screen is not part of this build; the rewards go on without it");
-      break;
+      co_await AcquireGemsReward();
+      co_await RunChildScreen<UIBigGiftScreen>("big gift");
+      co_return;
     case CompleteBranch::ChestRoom:
-      engine::Log::Warning("[UILevelCompleteScreen] the chest room is not part of this build; the rewards go on without it");
-      break;
+      co_await AcquireGemsReward();
+      co_await RunChildScreen<UIChestRoomScreen>("chest room");
+      co_return;
     case CompleteBranch::RewardsAndRanks:
       break;
   }
   co_await RewardsAndRanksSequence();
+}
+
+// The gift and chest roads: the child screen takes over once it has appeared, and the map comes
+// back when it completes. Ranks and the multiplier are not part of these roads.
+template <class TScreen>
+engine::Task<void> UILevelCompleteScreen::RunChildScreen(const char* what) {
+  KivAdsManager::hideOriginAds();
+  UIManager* ui = Director::UI();
+  TScreen* created = ui ? ui->Screens().CreateScreen<TScreen>() : nullptr;
+  if (!created) {
+    engine::Log::Error(std::string("[UILevelCompleteScreen] the ") + what + " did not open; back to the map");
+    NextLevelFlow();
+    co_return;
+  }
+  engine::Handle<TScreen> child(created);
+  created->Show();
+  bool childLost = false;
+  try {
+    co_await created->AwaitShow();
+    HideUnderChild();
+    co_await created->AwaitCompletion();
+  } catch (const engine::OperationCanceled&) {
+    // The child's waits end with it; this screen's own end goes on ending the road.
+    if (child) throw;
+    childLost = true;
+  }
+  if (childLost) {
+    engine::Log::Error(std::string("[UILevelCompleteScreen] the ") + what + " went away early; back to the map");
+    ShowAgain();
+    NextLevelFlow();
+    co_return;
+  }
+  leaving_ = true;
+  AdvertisingHelper::TryShowInterstitial(kNextButtonInterstitial, &UILevelCompleteScreen::OnInterstitialResult);
+  PlaygroundsManager* playgrounds = Director::Playgrounds();
+  engine::Handle<UILevelCompleteScreen> self(this);
+  auto entered = [self, child](bool done) {
+    if (TScreen* screen = child.Get()) screen->Hide();
+    UILevelCompleteScreen* complete = self.Get();
+    if (!complete) return;
+    if (done) {
+      complete->HideInternal();
+      return;
+    }
+    // The room is over: the player goes on from this screen's next button.
+    complete->ShowAgain();
+    complete->OnCollectionEntered(false);
+  };
+  if (!playgrounds) {
+    entered(false);
+    co_return;
+  }
+  playgrounds->EnterCollection(entered);
+}
+
+void UILevelCompleteScreen::HideUnderChild() {
+  // Hidden without its animation: the child screen covers it and takes its place in the stack.
+  if (IUIScreensController* controller = Controller()) controller->UnregisterScreen(this);
+  GetNode()->SetActive(false);
+}
+
+void UILevelCompleteScreen::ShowAgain() {
+  if (GetNode()->ActiveSelf()) return;
+  ShowInternal();
+  GetNode()->SetActive(true);
 }
 
 engine::Task<void> UILevelCompleteScreen::RewardsAndRanksSequence() {
@@ -94,7 +167,8 @@ engine::Task<void> UILevelCompleteScreen::AcquireGemsReward() {
   engine::Node* from = rewardsView ? rewardsView->GemsRoot() : nullptr;
   if (!moneyCounter || !from) co_return;
   const engine::Vec2 position = from->Transform().WorldPosition();
-  co_await moneyCounter->AnimateExplosion(position, 0.35f, 1.25f, 0.35f, amount, amount);
+  co_await moneyCounter->AnimateExplosion(position, 0.35f, 1.25f, 0.35f, amount,
+                                          MoneyRewardInCompletePuzzle::FlyingGemsCount(amount));
 }
 
 void UILevelCompleteScreen::TryShowRanks() {

@@ -1,5 +1,6 @@
 #include "meta/counters/MoneyDefaultCounter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,7 +41,7 @@ std::shared_ptr<engine::ValueTween<engine::Vec2>> MoveWorld(engine::Node* node, 
 }  // namespace
 
 void MoneyDefaultCounter::Awake() {
-  if (auto* inventory = Director::Inventory()) currentAmount_ = static_cast<float>(inventory->Money());
+  if (auto* inventory = Director::Inventory()) currentAmount_ = inventory->Money();
 }
 
 void MoneyDefaultCounter::OnEnable() {
@@ -61,7 +62,7 @@ void MoneyDefaultCounter::OnDisable() {
 void MoneyDefaultCounter::OnDestroy() { engine::Tweens::Kill(this, true); }
 
 void MoneyDefaultCounter::OnMoneyChanged(const int& total) {
-  currentAmount_ = static_cast<float>(total);
+  currentAmount_ = total;
   UpdateView();
 }
 
@@ -86,7 +87,7 @@ engine::Animator* MoneyDefaultCounter::FindAnimator() {
   return animator;
 }
 
-void MoneyDefaultCounter::Arrive(engine::Node* gem, float worth) {
+void MoneyDefaultCounter::Arrive(engine::Node* gem, double worth) {
   currentAmount_ += worth;
   UpdateView();
   if (auto* a = FindAnimator(); a && a->HasClip("Gain")) a->SetTrigger("Gain");
@@ -96,8 +97,11 @@ void MoneyDefaultCounter::Arrive(engine::Node* gem, float worth) {
 engine::Task<void> MoneyDefaultCounter::AnimateExplosion(engine::Vec2 position, float minRadius, float maxRadius,
                                                          float scatterTime, int amount, int gemsCount) {
   if (gemsCount <= 0) co_return;
+  gemsCount = std::min(gemsCount, kMaxFlyingGems);
   const engine::Vec2 destination = icon ? icon->Transform().WorldPosition() : Transform().WorldPosition();
   const float worth = static_cast<float>(amount) / static_cast<float>(gemsCount);
+  // Float steps of amount / gemsCount need not add up to amount: the last gem carries the rest.
+  const double last = static_cast<double>(amount) - static_cast<double>(worth) * (gemsCount - 1);
   static const engine::AnimationCurve kOutCircle = OutCircle();
 
   auto sequence = engine::Tweens::CreateSequence();
@@ -117,7 +121,8 @@ engine::Task<void> MoneyDefaultCounter::AnimateExplosion(engine::Vec2 position, 
     sequence->InsertCallback(start, [gem] { gem->SetActive(true); });
     sequence->Insert(start, MoveWorld(gem, scatter, kScatterSeconds)->SetCurve(kOutCircle));
     sequence->Insert(start + kScatterSeconds, MoveWorld(gem, destination, kCollectSeconds)->SetEase(engine::Ease::InSine));
-    sequence->InsertCallback(start + kScatterSeconds + kCollectSeconds, [this, gem, worth] { Arrive(gem, worth); });
+    const double carried = i + 1 == gemsCount ? last : worth;
+    sequence->InsertCallback(start + kScatterSeconds + kCollectSeconds, [this, gem, carried] { Arrive(gem, carried); });
   }
   const auto life = LifetimeToken();
   while (sequence->IsActive()) co_await engine::NextFrame(life);

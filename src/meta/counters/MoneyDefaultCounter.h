@@ -29,21 +29,24 @@ class MoneyDefaultCounter : public engine::Component {
   // Canvas units per unit of the flight's radii (the callers' radii are in screen heights / 10).
   float radiusUnit = 192.0f;
 
-  float CurrentAmount() const { return currentAmount_; }
+  float CurrentAmount() const { return static_cast<float>(currentAmount_); }
   void CurrentAmount(float amount);
   void UpdateView();
   // The number the text shows: the amount rounded to the nearest integer, halves to even.
   int ShownAmount() const;
 
-  // gemsCount copies fly out from `position` (world space) to scatter points between the radii,
-  // then into the icon, each adding amount / gemsCount on arrival. Completes in the first frame
-  // after the whole flight; at once for no gems.
+  // gemsCount copies (at most kMaxFlyingGems) fly out from `position` (world space) to scatter
+  // points between the radii, then into the icon, each adding amount / gemsCount on arrival; the
+  // last one brings what rounding left over, so the counter ends exactly amount higher.
+  // Completes in the first frame after the whole flight; at once for no gems.
   engine::Task<void> AnimateExplosion(engine::Vec2 position, float minRadius, float maxRadius, float scatterTime,
                                       int amount, int gemsCount);
 
   // Seconds of each part of a gem's flight.
   static constexpr float kScatterSeconds = 0.6f;
   static constexpr float kCollectSeconds = 0.5f;
+  // A big payment flies this many gems, however large it is.
+  static constexpr int kMaxFlyingGems = 50;
 
  protected:
   void Awake() override;
@@ -53,9 +56,9 @@ class MoneyDefaultCounter : public engine::Component {
 
  private:
   void OnMoneyChanged(const int& total);
-  void Arrive(engine::Node* gem, float worth);
+  void Arrive(engine::Node* gem, double worth);
   engine::Animator* FindAnimator();
-  float currentAmount_ = 0.0f;
+  double currentAmount_ = 0.0;  // double, so that many small arrivals add up exactly
   bool subscribed_ = false;
   bool animatorLooked_ = false;
 };

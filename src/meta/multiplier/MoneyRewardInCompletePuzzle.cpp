@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/ClampedInt.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/log/Log.h"
@@ -33,7 +34,7 @@ void SetActive(engine::CanvasGroup* group, bool active) {
 }
 
 // The small margin keeps float noise (2.2 x 10 = 22.0000005) from paying one more gem.
-int CeilOf(double value) { return static_cast<int>(std::ceil(value - 1e-4)); }
+int CeilOf(double value) { return engine::ClampedInt(std::ceil(value - 1e-4)); }
 }  // namespace
 
 bool MoneyRewardInCompletePuzzle::IsFirstTimeOpenScreen() {

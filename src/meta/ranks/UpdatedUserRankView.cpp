@@ -1,7 +1,9 @@
 #include "meta/ranks/UpdatedUserRankView.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/ClampedInt.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
@@ -196,8 +198,9 @@ void UpdatedUserRankView::ApplyReward() {
   const int before = inventory->UserExperience();
   const int index = ranks->GetRankIndexByExperience(before);
   // The small margin keeps float noise (0.1 x 10 = 1.0000001) from paying one more point.
-  const int bonus = static_cast<int>(std::ceil(static_cast<double>(share) * ranks->GetExperienceToRank(index + 1) - 1e-4));
-  const int total = before + bonus;
+  const int bonus =
+      std::max(0, engine::ClampedInt(std::ceil(static_cast<double>(share) * ranks->GetExperienceToRank(index + 1) - 1e-4)));
+  const int total = engine::ClampedInt(static_cast<double>(before) + bonus);
   inventory->UserExperience(total);
   const int newIndex = ranks->GetRankIndexByExperience(total);
   const bool upped = newIndex > index;

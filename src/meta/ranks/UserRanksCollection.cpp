@@ -52,6 +52,9 @@ void from_json(const nlohmann::json& json, UserRank& rank) {
   content_json::RequireObject(json, "rank");
   content_json::ReadOptional(json, "name", rank.name);
   content_json::ReadOptional(json, "experienceRequired", rank.experienceRequired);
+  if (rank.experienceRequired < 0) {
+    throw nlohmann::json::type_error::create(302, "rank '" + rank.name + "' requires a negative experience", &json);
+  }
   content_json::ReadOptional(json, "iconName", rank.iconName);
   std::string tint;
   content_json::ReadOptional(json, "iconTint", tint);

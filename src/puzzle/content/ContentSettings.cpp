@@ -1,5 +1,7 @@
 #include "puzzle/content/ContentSettings.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/platform/assets/AssetLoader.h"
 #include "puzzle/content/JsonFields.h"
@@ -25,7 +27,15 @@ std::vector<LevelPreset> ReadLevels(const engine::AssetLoader& assets, const nlo
     nlohmann::json level;
     if (!assets.TryLoadJson(address, level)) continue;  // the loader logged why
     try {
-      levels.push_back(level.get<LevelPreset>());
+      auto preset = level.get<LevelPreset>();
+      // Lookups by id take the first: a second level of that id could never be played.
+      const auto same = std::find_if(levels.begin(), levels.end(), [&](const LevelPreset& p) { return p.ID() == preset.ID(); });
+      if (same != levels.end()) {
+        engine::Log::Error("[Content] level '" + address + "' is left out: '" + key + "' already holds a level with id '" +
+                           preset.ID() + "'");
+        continue;
+      }
+      levels.push_back(std::move(preset));
     } catch (const nlohmann::json::exception& e) {
       engine::Log::Error("[Content] level '" + address + "' is unreadable: " + e.what());
     }

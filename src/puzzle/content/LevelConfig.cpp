@@ -18,6 +18,9 @@ void from_json(const nlohmann::json& json, LevelConfig& config) {
   json.at("id").get_to(config.id);
   content_json::ReadOptional(json, "type", config.type);
   content_json::ReadOptional(json, "countKeys", config.countKeys);
+  if (config.countKeys < 0) {
+    throw nlohmann::json::type_error::create(302, "level '" + config.id + "' awards a negative count of keys", &json);
+  }
   content_json::ReadOptional(json, "isHaveGift", config.isHaveGift);
 }
 

@@ -26,6 +26,9 @@ void from_json(const nlohmann::json& json, LevelsBlockConfig& block) {
   content_json::RequireObject(json, "levels block");
   content_json::ReadOptional(json, "name", block.name);
   content_json::ReadOptional(json, "completeLevelsRequired", block.completeLevelsRequired);
+  if (block.completeLevelsRequired < 0) {
+    throw nlohmann::json::type_error::create(302, "block '" + block.name + "' requires a negative count of levels", &json);
+  }
   content_json::ReadOptional(json, "levels", block.levels);
 }
 

@@ -27,6 +27,11 @@ void from_json(const nlohmann::json& json, RanksSettings& settings) {
   content_json::ReadOptional(json, "rewardForPuzzleOnRank", settings.rewardForPuzzleOnRank);
   content_json::ReadOptional(json, "rewardForAdVideoOnRank", settings.rewardForAdVideoOnRank);
   content_json::ReadOptional(json, "rankExperienceRequired", settings.rankExperienceRequired);
+  const auto negative = [](const auto& table) { return std::any_of(table.begin(), table.end(), [](auto v) { return v < 0; }); };
+  if (negative(settings.rewardForPuzzleOnRank) || negative(settings.rewardForAdVideoOnRank) ||
+      negative(settings.rankExperienceRequired)) {
+    throw nlohmann::json::type_error::create(302, "ranks settings hold a negative experience", &json);
+  }
 }
 
 }  // namespace plenora

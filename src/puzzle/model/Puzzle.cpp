@@ -75,8 +75,11 @@ void Puzzle::Initialize() {
   if (isInitialized_) return;
   OpenNextSegment();
   RestoreSave();
+  // Segments that fill themselves on opening are done: they count like any completed one, so
+  // that the saved count stays the number of segments behind the player.
   while (IsSegmentComplete() && trianglesLeftToComplete_ != 0) {
     if (currentSegmentIndex_ >= SegmentsCount()) break;  // past the end only with broken content
+    if (services_ && currentSegmentIndex_ + 1 < SegmentsCount()) services_->IncreaseLevelCompletedSegments(id_);
     OpenNextSegment();
   }
   MessageSegmentOpened();

@@ -160,6 +160,8 @@ class Puzzle final : private IPuzzleVertexObserver {
   std::vector<PuzzleConnection> completeConnections_;
   std::vector<PuzzleConnection> activeConnections_;
   int currentSegmentIndex_ = -1;
+  int countedSegment_ = -1;      // the last segment whose completion was counted
+  bool openingSegment_ = false;  // completion checks wait until the segment is open
   bool isInitialized_ = false;
   bool restoringLines_ = false;  // saved lines drawn again count nothing a second time
   int trianglesLeftToComplete_ = 0;

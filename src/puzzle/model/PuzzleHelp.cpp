@@ -34,6 +34,8 @@ std::vector<PuzzleVertex*> Puzzle::GetAvailableVertices() {
 }
 
 bool Puzzle::TryUseHint() {
+  // Nothing to help with: the picture is done, or the segment is and the next one is not open yet.
+  if (IsComplete() || IsSegmentComplete()) return false;
   PuzzleVertex* v = GetVertexWithMostConnectionsLeft();
   if (!v) return false;
   RemoveIncorrectConnections(*v);

@@ -1,5 +1,6 @@
 // Accepting lines, filling triangles, opening and completing segments.
 #include <algorithm>
+#include <utility>
 
 #include "puzzle/geometry/LinesMathHelper.h"
 #include "puzzle/model/Puzzle.h"
@@ -260,6 +261,9 @@ void Puzzle::CheckIncorrectTrianglesForConnection(const PuzzleConnection& connec
 }
 
 void Puzzle::OpenNextSegment() {
+  // Lines drawn while the segment opens may complete it; it is checked once it is open, so
+  // that a segment is counted once and the next opens after this one is announced.
+  const bool wasOpening = std::exchange(openingSegment_, true);
   segmentUndosCount_ = 0;
   segmentDoubleTapUndosCount_ = 0;
   segmentDeadlocksCount_ = 0;
@@ -279,6 +283,7 @@ void Puzzle::OpenNextSegment() {
   }
   TrianglePass();
   CheckConnectionsCompleteness();
+  openingSegment_ = wasOpening;
 }
 
 void Puzzle::MessageSegmentOpened() {
@@ -291,13 +296,20 @@ void Puzzle::OpenNextSegmentAndAnnounce() {
   OpenNextSegment();
   MessageSegmentOpened();
   if (services_) services_->LogChunkStarted(id_, currentSegmentIndex_ + 1);
+  // Automatic lines and triangles that open on start may have filled it already.
+  if (IsSegmentComplete()) CheckSegmentCompleteness();
 }
 
 void Puzzle::CheckSegmentCompleteness() {
+  if (openingSegment_) return;
   if (!IsSegmentComplete()) {
     CheckDeadLock();
     return;
   }
+  // Counted already: a later check (a hint on a finished picture or while the interstitial
+  // between segments is open) must not count it, nor the picture, again.
+  if (countedSegment_ == currentSegmentIndex_) return;
+  countedSegment_ = currentSegmentIndex_;
   if (services_) services_->IncreaseLevelCompletedSegments(id_);
   Publish(PuzzleSegmentCompleteEvent{currentSegmentIndex_});
   if (services_) {

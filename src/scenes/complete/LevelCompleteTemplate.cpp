@@ -22,6 +22,7 @@
 #include "meta/counters/NumbericTextAnimator.h"
 #include "meta/ranks/UpdatedUserRankView.h"
 #include "scenes/complete/RewardIcons.h"
+#include "scenes/gifts/GiftTemplates.h"
 #include "scenes/gameplay/GameplayLook.h"
 #include "scenes/rewards/RewardsParts.h"
 #include "scenes/ui/Palette.h"
@@ -257,6 +258,7 @@ void BuildLevelCompleteScreen(engine::Node& root) {
 
 void Register() {
   UIScreenTemplates::Register<UILevelCompleteScreen>(std::string(kLevelCompleteScreen), &BuildLevelCompleteScreen);
+  gift_templates::Register();  // the screens its gift and chest roads open
 }
 
 }  // namespace plenora::complete_templates

@@ -44,7 +44,8 @@ inline constexpr engine::Color kSparkle{1.0f, 0.86f, 0.45f};
 inline constexpr engine::Color kRed{0.89f, 0.33f, 0.31f};            // a wrong line, a badge
 inline constexpr engine::Color kOverfull{0.97f, 0.84f, 0.82f};
 inline constexpr engine::Color kRuby{0.91f, 0.29f, 0.40f};           // the daily gem star
-inline constexpr engine::Color kBronze{0.82f, 0.55f, 0.36f};         // the daily cups
+inline constexpr engine::Color kBronze{0.82f, 0.55f, 0.36f};         // the daily cups, the chests
+inline constexpr engine::Color kDarkBronze{0.71f, 0.45f, 0.29f};     // the chests' lids
 inline constexpr engine::Color kSilver{0.66f, 0.71f, 0.78f};
 
 }  // namespace plenora::palette

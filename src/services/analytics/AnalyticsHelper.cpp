@@ -65,7 +65,7 @@ void AnalyticsHelper::LogLevelStarted(const std::string& levelID) {
                               .AddParameter("number", PlayedLevelNumber())));
 }
 
-void AnalyticsHelper::LogLevelCompleted(const std::string& levelID, const PuzzleSaveData& saveData) {
+void AnalyticsHelper::LogLevelCompleted(const std::string& levelID, const PuzzleSaveData& saveData, int playedNumber) {
   if (!CanSendLevelEvents()) return;
   const LevelRef level = Level(levelID);
   const AnalyticsValue counters = {{"cancellations", saveData.totalUndos},
@@ -82,7 +82,7 @@ void AnalyticsHelper::LogLevelCompleted(const std::string& levelID, const Puzzle
   facade->Send();
   SendPublisher(std::move(GenericAnalyticsEvent("level_completed")
                               .AddParameter("id", level.Tag())
-                              .AddParameter("number", PlayedLevelNumber())
+                              .AddParameter("number", playedNumber)
                               .AddParameter("score", 0)
                               .AddParameter("string_param_1", counters.dump())));
   Facade()->AddUserProperty("levels_passed", 1);
@@ -191,6 +191,16 @@ void AnalyticsHelper::LogRewardedOffer(const std::string& placement) {
   if (!facade) return;
   facade->CreateEvent("rewarded_offer")->AddParameter("place", placement).Send();
   SendPublisher(std::move(GenericAnalyticsEvent("rewarded_offser").AddParameter("placement", placement)));
+}
+
+void AnalyticsHelper::LogTapGame(const std::string& levelID, LevelType levelType) {
+  IAnalytics* facade = Facade();
+  if (!facade) return;
+  facade->CreateEvent("tap_game")
+      ->AddParameter("level_id", levelID)
+      .AddParameter("lock", std::string(GetLevelTypeKey(levelType)))
+      .Send();
+  SendPublisher(std::move(GenericAnalyticsEvent("tap_game").AddParameter("string_param_1", levelID)));
 }
 
 std::string_view AnalyticsHelper::GetLevelTypeKey(LevelType levelType) {

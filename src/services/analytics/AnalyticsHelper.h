@@ -16,7 +16,9 @@ enum class LevelType;
 class AnalyticsHelper {
  public:
   static void LogLevelStarted(const std::string& levelID);
-  static void LogLevelCompleted(const std::string& levelID, const PuzzleSaveData& saveData);
+  // `playedNumber`: Inventory.LevelNumber as it was when the level started, the number its
+  // "level_started" carried (the completion has counted since).
+  static void LogLevelCompleted(const std::string& levelID, const PuzzleSaveData& saveData, int playedNumber);
   static void LogChunkStarted(const std::string& levelID, int number);
   static void LogChunkCompleted(const std::string& levelID, int number, int undosCount, int doubleTapUndosCount,
                                 int deadlocksCount);
@@ -25,9 +27,11 @@ class AnalyticsHelper {
   static void LogChallengeCompleted(const std::string& levelID, UIChallengeCellStarType starType, int dayNumber,
                                     int monthNumber);
   static void LogCupReceived(int monthNumber, int gemsCount, const std::string& type);
-  // These two need no content manager.
+  // These three need no content manager.
   static void LogTutorialStepComplete(const std::string& id, const std::string& step);
   static void LogRewardedOffer(const std::string& placement);
+  // A level button of the map is tapped: "tap_game".
+  static void LogTapGame(const std::string& levelID, LevelType levelType);
 
   // "reward", "daily" or "free".
   static std::string_view GetLevelTypeKey(LevelType levelType);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/CheckedJson.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -29,7 +30,13 @@ SoundsSettings SoundsSettings::FromJson(const nlohmann::json& json) {
     }
     s.key = entry["key"].get<std::string>();
     s.audioClip = entry["audioClip"].get<std::string>();
-    if (const auto v = entry.find("volume"); v != entry.end() && v->is_number()) s.volume = v->get<float>();
+    if (const auto v = entry.find("volume"); v != entry.end() && v->is_number()) {
+      try {
+        engine::checked_json::ReadValue(*v, s.volume);
+      } catch (const nlohmann::json::exception&) {
+        engine::Log::Error("[SoundsSettings] volume of '" + s.key + "' is out of range, keeping 1: " + v->dump());
+      }
+    }
     settings.availableSounds.push_back(std::move(s));
   }
   return settings;

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/web/IUrlOpener.h"
+#include "engine/platform/web/WebUrl.h"
 #include "services/analytics/AnalyticsLog.h"
 
 namespace plenora {
@@ -18,6 +19,18 @@ std::optional<ChannelSettings>& Current() {
 std::map<std::string, engine::Rect>& Open() {
   static std::map<std::string, engine::Rect> open;
   return open;
+}
+std::vector<ChannelPageCall>& Calls() {
+  static std::vector<ChannelPageCall> calls;
+  return calls;
+}
+const char* PageName(ChannelPage page) {
+  switch (page) {
+    case ChannelPage::PrivacyPolicy: return "privacy policy";
+    case ChannelPage::UserAgreement: return "user agreement";
+    case ChannelPage::MoreGames: return "more games";
+  }
+  return "page";
 }
 }  // namespace
 
@@ -35,6 +48,7 @@ ChannelSettings& ChannelSdk::Settings() {
         s->interstitialMinLevelCount = json.value("interstitialMinLevelCount", 0);
         s->privacyPolicyUrl = json.value("privacyPolicyUrl", s->privacyPolicyUrl);
         s->userAgreementUrl = json.value("userAgreementUrl", s->userAgreementUrl);
+        s->moreGamesUrl = json.value("moreGamesUrl", s->moreGamesUrl);
       } catch (const nlohmann::json::exception& e) {
         engine::Log::Error(std::string("[ChannelSdk] ChannelSettings unreadable, using defaults: ") + e.what());
         s.emplace();
@@ -47,6 +61,7 @@ ChannelSettings& ChannelSdk::Settings() {
 void ChannelSdk::UseSettings(ChannelSettings settings) {
   Current() = std::move(settings);
   Open().clear();
+  Calls().clear();
 }
 
 bool ChannelSdk::IsAdReady(const std::string& placement) { return Settings().readyPlacements.count(placement) > 0; }
@@ -90,7 +105,22 @@ void ChannelSdk::Exit() {
   if (auto* e = engine::Engine::Current()) e->RequestQuit();
 }
 
-void ChannelSdk::OpenPrivacyPolicy() { engine::Platform::Urls().TryOpen(Settings().privacyPolicyUrl); }
-void ChannelSdk::OpenUserAgreement() { engine::Platform::Urls().TryOpen(Settings().userAgreementUrl); }
+bool ChannelSdk::OpenPage(ChannelPage page) {
+  const ChannelSettings& s = Settings();
+  const std::string& url = page == ChannelPage::PrivacyPolicy   ? s.privacyPolicyUrl
+                           : page == ChannelPage::UserAgreement ? s.userAgreementUrl
+                                                                : s.moreGamesUrl;
+  bool opened = false;
+  if (!engine::IsWebUrl(url)) {
+    engine::Log::Error("[ChannelSdk] the " + std::string(PageName(page)) + " address '" + url +
+                       "' of ChannelSettings is not an http or https URL; not opened");
+  } else {
+    opened = engine::Platform::Urls().TryOpen(url);
+  }
+  Calls().push_back(ChannelPageCall{page, url, opened});
+  return opened;
+}
+
+const std::vector<ChannelPageCall>& ChannelSdk::PageCalls() { return Calls(); }
 
 }  // namespace plenora

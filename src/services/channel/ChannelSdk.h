@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Rect.h"
 
@@ -21,6 +22,17 @@ struct ChannelSettings {
   int interstitialMinLevelCount = 0;       // the gate lets interstitials open from this level count
   std::string privacyPolicyUrl = "https://plenora.game/privacy";
   std::string userAgreementUrl = "https://plenora.game/terms";
+  std::string moreGamesUrl = "https://plenora.game/games";
+};
+
+// The channel's own pages, opened in the browser from the settings screen and the channel panel.
+enum class ChannelPage { PrivacyPolicy, UserAgreement, MoreGames };
+
+// One request to open a page, as the stand-in recorded it.
+struct ChannelPageCall {
+  ChannelPage page = ChannelPage::PrivacyPolicy;
+  std::string url;
+  bool opened = false;  // false: not an http(s) address, or the browser could not be started
 };
 
 class ChannelSdk {
@@ -49,8 +61,14 @@ class ChannelSdk {
   static void CustomEvent(const std::string& name, const std::string& value);
 
   static void Exit();
-  static void OpenPrivacyPolicy();
-  static void OpenUserAgreement();
+  // Opens the page's address from the settings; only http and https addresses leave the game,
+  // and they go to the browser as one argument, never through a shell.
+  static bool OpenPage(ChannelPage page);
+  static bool OpenPrivacyPolicy() { return OpenPage(ChannelPage::PrivacyPolicy); }
+  static bool OpenUserAgreement() { return OpenPage(ChannelPage::UserAgreement); }
+  static bool OpenMoreGames() { return OpenPage(ChannelPage::MoreGames); }
+  // Every page request since the settings were last replaced.
+  static const std::vector<ChannelPageCall>& PageCalls();
 };
 
 }  // namespace plenora

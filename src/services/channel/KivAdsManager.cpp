@@ -115,6 +115,12 @@ void KivAdsManager::OnLevelStart() {
   ChannelSdk::CustomEvent("self_play", std::to_string(count));
 }
 
+void KivAdsManager::OnLevelPlayed() {
+  auto& store = engine::Platform::Store();
+  store.SetInt(kPlayedGameCount, store.GetInt(kPlayedGameCount, 0) + 1);
+  store.Save();
+}
+
 void KivAdsManager::OnInGame(const std::string& level, int hint, int undo, const std::string& type, const std::string& status) {
   ChannelSdk::CustomEvent("self_inGame", {{"level", level}, {"hint", std::to_string(hint)}, {"undo", std::to_string(undo)},
                                            {"type", type}, {"status", status}});

@@ -68,6 +68,8 @@ class KivAdsManager : public engine::Component {
   static void OnLoading();
   static void OnHome();
   static void OnLevelStart();
+  // A level played to its end: one more in "PLAYED_GAME_COUNT", the count the interstitial gate reads.
+  static void OnLevelPlayed();
 
   static bool IsVivoChannel();
   static bool IsSucaiChannel();

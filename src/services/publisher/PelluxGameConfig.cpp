@@ -112,6 +112,12 @@ std::optional<PelluxGameConfig::Value> PelluxGameConfig::TryGetField(std::string
   return Value(this->*std::get<TextField>(field->member));
 }
 
+std::vector<std::string> PelluxGameConfig::FieldNames() {
+  std::vector<std::string> names;
+  for (const Field& f : Fields()) names.emplace_back(f.name);
+  return names;
+}
+
 void PelluxGameConfig::Apply(const nlohmann::json& values) {
   if (!values.is_object()) {
     engine::Log::Error("[PelluxGameConfig] game configuration must be a JSON object; defaults kept");

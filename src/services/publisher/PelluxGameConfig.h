@@ -66,6 +66,8 @@ struct PelluxGameConfig {
   using Value = std::variant<std::int32_t, std::string>;
   // The field named `key` (exact case), or nothing when the record has no such field.
   std::optional<Value> TryGetField(std::string_view key) const;
+  // Every field's name, in the record's order.
+  static std::vector<std::string> FieldNames();
 
   // Overwrites the fields named by the members of a JSON object. A member of the wrong type
   // (or an unknown name) is logged and skipped; a structured value for a text field is kept as

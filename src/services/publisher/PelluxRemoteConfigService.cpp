@@ -43,6 +43,18 @@ PelluxGameConfig& PelluxRemoteConfigService::GetGameConfig() {
   return isCustom_ ? *customGameConfig_ : PelluxGameConfig::Current();
 }
 
+std::vector<std::pair<std::string, std::string>> PelluxRemoteConfigService::KnownValues() const {
+  const PelluxGameConfig& config = isCustom_ && customGameConfig_ ? *customGameConfig_ : PelluxGameConfig::Current();
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const std::string& name : PelluxGameConfig::FieldNames()) {
+    const auto field = config.TryGetField(name);
+    if (!field) continue;
+    const auto* number = std::get_if<std::int32_t>(&*field);
+    values.emplace_back(name, number ? std::to_string(*number) : std::get<std::string>(*field));
+  }
+  return values;
+}
+
 bool PelluxRemoteConfigService::TryGetValue(const std::string& key, const RemoteValueTarget& target) {
   const auto field = GetGameConfig().TryGetField(key);
   if (!field) return false;

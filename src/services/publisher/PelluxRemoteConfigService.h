@@ -20,6 +20,8 @@ class PelluxRemoteConfigService final : public IRemoteConfigService {
   // false, so that a bad value from the publisher's server never reaches a reader as an error.
   bool TryGetValue(const std::string& key, const RemoteValueTarget& target) override;
   using IRemoteConfigService::TryGetValue;
+  std::string SourceName() const override { return isCustom_ ? "publisher (custom)" : "publisher"; }
+  std::vector<std::pair<std::string, std::string>> KnownValues() const override;
 
  private:
   bool isCustom_;

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "services/remoteconfig/RemoteValueTarget.h"
 
@@ -11,6 +13,9 @@ class IRemoteConfigService {
  public:
   virtual ~IRemoteConfigService() = default;
   virtual bool TryGetValue(const std::string& key, const RemoteValueTarget& target) = 0;
+  // What the developer panel lists: the source's name and each key it knows with its raw value.
+  virtual std::string SourceName() const { return "remote source"; }
+  virtual std::vector<std::pair<std::string, std::string>> KnownValues() const { return {}; }
 
   template <class T>
   bool TryGetValue(const std::string& key, T& value) {

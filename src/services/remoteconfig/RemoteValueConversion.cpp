@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <string>
 
+#include "engine/json/CheckedJson.h"
 #include "services/remoteconfig/WebRemoteConfigCache.h"
 
 namespace plenora {
@@ -34,7 +34,7 @@ bool TryDirect(const nlohmann::json& token, const RemoteValueTarget& target) {
       }
       if (token.is_number_float()) {
         const double d = token.get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d) || std::abs(d) > 2147483648.0) return false;
+        if (!engine::checked_json::FitsWholeNumber<std::int32_t>(d)) return false;  // 5.5 and 1e30 are no integers
         return target.TryAssign(static_cast<std::int64_t>(d));
       }
       return target.TryAssign(token);

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/CheckedJson.h"
+
 namespace plenora {
 
 enum class RemoteValueKind { Bool, Int, String, Enum, Json };
@@ -59,10 +61,11 @@ class RemoteValueTarget {
       if (!token.is_string()) return false;
       value = token.get<std::string>();
     } else {
-      // Records, arrays and enumerations read through their own from_json; any error there
-      // means "does not convert".
+      // Records, arrays and enumerations read through their own from_json, numbers inside only
+      // when they fit; any error there means "does not convert".
       try {
-        T parsed = token.get<T>();
+        T parsed{};
+        engine::checked_json::ReadValue(token, parsed);
         if constexpr (std::is_enum_v<T>) {
           // A lenient enum reader maps an unknown name or number to its first enumerator: only
           // a name that writes back as itself, or a number that is the enumerator's, counts.

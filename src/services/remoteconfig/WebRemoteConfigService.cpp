@@ -1,6 +1,8 @@
 #include "services/remoteconfig/WebRemoteConfigService.h"
 
 #include <chrono>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
@@ -11,6 +13,7 @@
 #include "frame/host/AppCancellationTokenSource.h"
 #include "frame/host/AsyncOperationExtensions.h"
 #include "services/host/AppHost.h"
+#include "services/remoteconfig/RemoteConfigKeys.h"
 #include "services/remoteconfig/RemoteConfigValueUpdatedEvent.h"
 #include "services/remoteconfig/RemoteValueConversion.h"
 #include "services/remoteconfig/WebRemoteConfigCache.h"
@@ -86,22 +89,46 @@ void WebRemoteConfigService::Save() const {
 }
 
 engine::Task<void> WebRemoteConfigService::RequestRemoteData() {
-  const engine::HttpRequest request{url_, std::chrono::seconds(settings_.timeout)};
+  engine::HttpRequest request{url_, std::chrono::seconds(settings_.timeout)};
+  request.maxBodyBytes = static_cast<std::size_t>(settings_.maxAnswerBytes);
   Log("[WebRemoteConfig] requesting data from: " + url_);
-  const engine::HttpResponse response =
-      co_await AsyncOperationExtensions::Await(engine::Platform::Http(), request);
+  engine::HttpResponse response = co_await AsyncOperationExtensions::Await(engine::Platform::Http(), request);
   if (!response.IsSuccess()) {
     engine::Log::Warning("[WebRemoteConfig] download from " + url_ + " failed: " + response.error);
     co_return;
   }
-  nlohmann::ordered_json data;
-  std::string error;
-  if (!WebRemoteConfigCache::TryParseObject(response.body, data, error)) {
-    engine::Log::Error("[WebRemoteConfig] download from " + url_ + " ignored: " + error);
+  // Parsing an answer of up to a megabyte takes longer than a frame: it runs on the worker,
+  // and only the merge of the parsed object runs here.
+  std::function<ParsedAnswer()> parse = [body = std::move(response.body)] { return Parse(body); };
+  ParsedAnswer answer = co_await parser_.Run(std::move(parse));
+  if (!answer.valid) {
+    engine::Log::Error("[WebRemoteConfig] download from " + url_ + " ignored: " + answer.error);
     co_return;
   }
-  MergeData(data);
+  for (const auto& line : answer.ignored) {
+    engine::Log::Warning("[WebRemoteConfig] remote config with name '" + Name() + "' ignores the value of " + line);
+  }
+  MergeData(std::move(answer.data));
   Save();
+}
+
+WebRemoteConfigService::ParsedAnswer WebRemoteConfigService::Parse(const std::string& body) {
+  ParsedAnswer answer;
+  nlohmann::ordered_json parsed;
+  answer.valid = WebRemoteConfigCache::TryParseObject(body, parsed, answer.error);
+  if (!answer.valid) return answer;
+  // A value the game could not read as its key's type would only hide a good one, cached or
+  // the next source's: it is left out.
+  answer.data = nlohmann::ordered_json::object();
+  auto& kept = answer.data.get_ref<nlohmann::ordered_json::object_t&>();
+  for (auto& [key, value] : parsed.get_ref<nlohmann::ordered_json::object_t&>()) {
+    if (std::string expected; !RemoteConfigKeys::FitsKnownType(key, value, expected)) {
+      answer.ignored.push_back("'" + key + "': it is no " + expected + " (" + value.dump().substr(0, 80) + ")");
+      continue;
+    }
+    kept.Container::emplace_back(key, std::move(value));  // keys of a parsed object are unique already
+  }
+  return answer;
 }
 
 engine::Task<void> WebRemoteConfigService::ScheduleUpdates() {
@@ -111,20 +138,40 @@ engine::Task<void> WebRemoteConfigService::ScheduleUpdates() {
   }
 }
 
-void WebRemoteConfigService::MergeData(const nlohmann::ordered_json& data) {
+void WebRemoteConfigService::MergeData(nlohmann::ordered_json data) {
   if (jsonData_.is_null()) {
-    jsonData_ = data;
+    jsonData_ = std::move(data);
     return;
   }
   Log("[WebRemoteConfig] remote config with name '" + Name() + "' merging data");
-  for (const auto& [key, value] : data.items()) {
-    if (jsonData_.contains(key)) {
+  // By an index of the stored keys and by moving the values in: an answer of thousands of keys
+  // or of one large value merges in linear time.
+  auto& stored = jsonData_.get_ref<nlohmann::ordered_json::object_t&>();
+  auto& incoming = data.get_ref<nlohmann::ordered_json::object_t&>();
+  stored.reserve(stored.size() + incoming.size());  // the index below points into it
+  std::unordered_map<std::string_view, std::size_t> position;
+  position.reserve(stored.capacity());
+  for (std::size_t i = 0; i < stored.size(); ++i) position.emplace(stored.Container::operator[](i).first, i);
+  for (auto& [key, value] : incoming) {
+    if (const auto at = position.find(key); at != position.end()) {
       const WebRemoteEntry* entry = settings_.FindDefault(key);
       if (entry && entry->updateType == WebRemoteEntryUpdateType::LockOnFirstCall) continue;
+      stored.Container::operator[](at->second).second = std::move(value);
+    } else {
+      stored.Container::emplace_back(key, std::move(value));
+      position.emplace(stored.back().first, stored.size() - 1);
     }
-    jsonData_[key] = value;
     AppHost::EventBus().Publish(RemoteConfigValueUpdatedEvent{this, key});
   }
+}
+
+std::vector<std::pair<std::string, std::string>> WebRemoteConfigService::KnownValues() const {
+  std::vector<std::pair<std::string, std::string>> values;
+  if (jsonData_.is_object())
+    for (const auto& [key, value] : jsonData_.items()) values.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+  for (const WebRemoteEntry& entry : settings_.defaultValues)
+    if (!jsonData_.is_object() || !jsonData_.contains(entry.key)) values.emplace_back(entry.key, entry.value + " (default)");
+  return values;
 }
 
 bool WebRemoteConfigService::TryGetValue(const std::string& key, const RemoteValueTarget& target) {
@@ -136,6 +183,9 @@ bool WebRemoteConfigService::TryGetValue(const std::string& key, const RemoteVal
     return true;
   }
   const WebRemoteEntry* entry = settings_.FindDefault(key);
+  if (has && !entry) {
+    engine::Log::Warning("[WebRemoteConfig] stored value of '" + key + "' does not convert to the type read; the next source answers");
+  }
   if (!entry) return false;
   const nlohmann::ordered_json value = entry->value;
   if (!TryConvertValue(value, target)) return false;

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/storage/SavedFile.h"
+#include "engine/task/BackgroundWorker.h"
 #include "engine/task/Cancellation.h"
 #include "engine/task/Task.h"
 #include "services/remoteconfig/IRemoteConfigService.h"
@@ -33,12 +35,16 @@ class WebRemoteConfigService final : public IRemoteConfigService {
   // The stored value when it converts; otherwise the key's default, which is then stored for good.
   bool TryGetValue(const std::string& key, const RemoteValueTarget& target) override;
   using IRemoteConfigService::TryGetValue;
+  std::string SourceName() const override { return "web " + Name(); }
+  std::vector<std::pair<std::string, std::string>> KnownValues() const override;
 
-  // One download; merged and saved when it brings a JSON object, otherwise nothing changes.
+  // One download; merged and saved when it brings a JSON object no longer than
+  // Settings().maxAnswerBytes, otherwise nothing changes. The answer is parsed off the main
+  // thread, and its values that are not of the type the game reads their key as are left out.
   engine::Task<void> RequestRemoteData();
   // Adds new keys and replaces stored ones (except LockOnFirstCall keys), publishing
   // RemoteConfigValueUpdatedEvent for each; keys missing from `data` stay.
-  void MergeData(const nlohmann::ordered_json& data);
+  void MergeData(nlohmann::ordered_json data);
 
   const WebRemoteConfigSettings& Settings() const { return settings_; }
   const std::string& URL() const { return url_; }
@@ -53,11 +59,20 @@ class WebRemoteConfigService final : public IRemoteConfigService {
   engine::Task<void> ScheduleUpdates();
   void Log(const std::string& line) const;
 
+  struct ParsedAnswer {
+    bool valid = false;
+    nlohmann::ordered_json data;
+    std::string error;
+    std::vector<std::string> ignored;  // why members were left out
+  };
+  static ParsedAnswer Parse(const std::string& body);
+
   std::string url_;
   WebRemoteConfigSettings settings_;
   nlohmann::ordered_json jsonData_;  // null until loaded
   std::unique_ptr<engine::SavedFile> cache_;  // written off the frame, like the save file
   engine::CancellationTokenSource life_;
+  engine::BackgroundWorker parser_;  // last, so destroyed first: a running parse ends before the rest goes
 };
 
 }  // namespace plenora

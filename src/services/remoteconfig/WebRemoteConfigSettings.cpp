@@ -60,6 +60,7 @@ void from_json(const nlohmann::json& json, WebRemoteConfigSettings& settings) {
   settings_fields::Read(json, "updateType", settings.updateType);
   settings_fields::Read(json, "interval", settings.interval);
   settings_fields::Read(json, "timeout", settings.timeout);
+  settings_fields::Read(json, "maxAnswerBytes", settings.maxAnswerBytes);
   settings_fields::Read(json, "defaultValues", settings.defaultValues);
   // The name becomes a file name in the data folder.
   if (settings.name.empty() || settings.name.find_first_of("/\\") != std::string::npos || settings.name == "." ||
@@ -67,6 +68,7 @@ void from_json(const nlohmann::json& json, WebRemoteConfigSettings& settings) {
     throw std::invalid_argument("web remote config name '" + settings.name + "' is not a plain file name");
   if (settings.interval < 1) throw std::invalid_argument("web remote config interval must be at least 1 second");
   if (settings.timeout < 1) throw std::invalid_argument("web remote config timeout must be at least 1 second");
+  if (settings.maxAnswerBytes < 1) throw std::invalid_argument("web remote config maxAnswerBytes must be at least 1");
 }
 
 }  // namespace plenora

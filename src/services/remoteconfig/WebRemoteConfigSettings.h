@@ -26,6 +26,8 @@ struct WebRemoteConfigSettings {
   WebRemoteUpdateType updateType = WebRemoteUpdateType::OnlyOnStart;
   std::int32_t interval = 300;  // seconds between downloads in Interval mode
   std::int32_t timeout = 60;    // seconds for one download
+  // The largest answer taken, in bytes after decompression; a longer one is refused whole.
+  std::int32_t maxAnswerBytes = 1024 * 1024;
   std::vector<WebRemoteEntry> defaultValues;
 
   // The first default entry for `key`, or nothing.
@@ -34,7 +36,7 @@ struct WebRemoteConfigSettings {
 
 // Enumerations by name ("Interval") or number; a missing member keeps its default, a member of
 // the wrong type throws. A name that would leave the data folder, a time-out or interval below
-// one second are refused.
+// one second and an answer limit below one byte are refused.
 void from_json(const nlohmann::json& json, WebRemoteUpdateType& type);
 void from_json(const nlohmann::json& json, WebRemoteEntryUpdateType& type);
 void from_json(const nlohmann::json& json, WebRemoteEntry& entry);

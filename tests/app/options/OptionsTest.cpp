@@ -34,7 +34,8 @@ TEST(Options, HeadlessDefaultsToAFixedFrameTime) {
 TEST(Options, BadCommandLinesEndWithAMessage) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--window", "big"},
-      {"--window", "800x"}, {"--fixed-dt", "5"}, {"--seed"}, {"stray"}, {"--tab", "shop"}};
+      {"--window", "800x"}, {"--fixed-dt", "5"}, {"--fixed-dt", "nan"}, {"--fixed-dt", "-inf"},
+      {"--fixed-dt", "0.1x"}, {"--seed"}, {"stray"}, {"--tab", "shop"}};
   for (const auto& args : bad) {
     auto r = ParseOptions(args);
     EXPECT_FALSE(r.options) << args[0];
@@ -48,6 +49,15 @@ TEST(Options, HelpListsTheOptionsAndEndsCleanly) {
   EXPECT_FALSE(r.options);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_NE(r.message.find("--remote-config-url"), std::string::npos);
+  EXPECT_NE(r.message.find("(0: no limit)"), std::string::npos);
+}
+
+TEST(Options, FrameTimesFromZeroToOneAreTaken) {
+  for (const char* dt : {"0", "0.0333", "1"}) {
+    auto r = ParseOptions({"--fixed-dt", dt});
+    ASSERT_TRUE(r.options) << dt << ": " << r.message;
+    EXPECT_DOUBLE_EQ(r.options->fixedDt, std::stod(dt));
+  }
 }
 
 TEST(Options, NowStartsTheGameClockAndABadOneEndsWithCode2) {

@@ -53,6 +53,20 @@ TEST_F(AutoPilotTest, ChoosesTheMostWantedButtonThatATapWouldReach) {
   EXPECT_EQ(Target(), "");
 }
 
+TEST_F(AutoPilotTest, InAGiftScreenOpensChestsOnlyWithKeysAndWatchesOneVideo) {
+  AddButton(canvas->GetNode(), "NoThanksButton", 100, 100);
+  AddButton(canvas->GetNode(), "KeysVideoButton", 100, 400);
+  AddButton(canvas->GetNode(), "ChestButton", 500, 400);  // no save file here: no keys
+  Frames(1);
+  EXPECT_EQ(Target(), "KeysVideoButton");
+  const auto target = AutoPilot::FindTarget();
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->screen, canvas->GetNode());
+  const auto afterVideo = AutoPilot::FindTarget(canvas->GetNode());
+  ASSERT_TRUE(afterVideo);
+  EXPECT_EQ(afterVideo->what, "NoThanksButton") << "one video per screen, then the player goes on";
+}
+
 TEST_F(AutoPilotTest, TapsOnceThroughTheInputFeedAfterTheTargetSettles) {
   AddButton(canvas->GetNode(), "NextLevelButton", 100, 500);
   auto* pilot = root->CreateChild("Pilot")->AddComponent<AutoPilot>();

@@ -68,9 +68,12 @@ TEST(GameLoop, AFreshInstallPlaysOnThroughSeveralLevelsAndIsPaidOnceForEach) {
   for (const char* id : {"onboarding", "collection", "hint"})
     EXPECT_NE(std::find(tutorials.begin(), tutorials.end(), id), tutorials.end()) << id;
   std::map<std::string, int> funnel;
+  std::vector<std::string> dayStarts;
   std::ifstream log(folder / "data" / "analytics.jsonl");
   for (std::string text; std::getline(log, text);) {
     const auto line = nlohmann::json::parse(text);
+    if (line["road"] == "channel" && line["name"] == "self_play")
+      dayStarts.push_back(line["params"]["value"].get<std::string>());
     if (line["road"] == "facade" && line["name"] == "tutorial" && line["params"]["id"] == "tech_funnel")
       ++funnel[line["params"]["step"].get<std::string>()];
   }
@@ -81,6 +84,9 @@ TEST(GameLoop, AFreshInstallPlaysOnThroughSeveralLevelsAndIsPaidOnceForEach) {
     EXPECT_EQ(funnel[step], 1) << step;
   EXPECT_GE(funnel["app_loaded"], levels);
   EXPECT_EQ(funnel.size(), 16u);
+  // The channel hears every level start with the day's running count.
+  ASSERT_GE(static_cast<int>(dayStarts.size()), levels);
+  for (std::size_t i = 0; i < dayStarts.size(); ++i) EXPECT_EQ(dayStarts[i], std::to_string(i + 1));
   fs::remove_all(folder);
 }
 

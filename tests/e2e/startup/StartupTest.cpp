@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "app/GameApp.h"
@@ -84,10 +86,10 @@ TEST_F(Startup, AnAutoplayedLevelFillsAndItsSegmentsAreSaved) {
       << Save().dump();
 }
 
-TEST_F(Startup, AnUnknownLevelKeepsTheLoadingSceneAndTheSave) {
-  options.frames = 120;
+TEST_F(Startup, AnUnknownLevelKeepsTheLoadingSceneAndTheSaveAndFailsTheRun) {
+  options.frames = 0;  // the failed start ends the run by itself
   options.level = "no-such-level";
-  ASSERT_EQ(RunGame(options), 0);
+  ASSERT_EQ(RunGame(options), 1);
   const std::string log = ReadFile(folder / "log.txt");
   EXPECT_NE(log.find("the build has no level 'no-such-level'"), std::string::npos);
   EXPECT_NE(log.find("The game could not start: the first screen of the game could not open"), std::string::npos);
@@ -115,10 +117,51 @@ TEST_F(Startup, AFailingInitializerStopsTheSequenceAndTheLoadingSceneSaysSo) {
               InitializerRegistry::Register("BrokenInitializer",
                                             [](const nlohmann::json&) { return std::make_shared<BrokenInitializer>(); });
             }),
-            0);
+            1);
   const std::string log = ReadFile(folder / "log.txt");
   EXPECT_NE(log.find("The game could not start: the publisher service did not answer"), std::string::npos) << log;
   EXPECT_EQ(log.find("111111"), std::string::npos);
   EXPECT_EQ(log.find("EnterPlayground"), std::string::npos);
   EXPECT_TRUE(fs::exists(folder / "data" / "GameData"));  // the save read at configuration is untouched
+}
+
+// The level-complete screen is built from the screen settings; with those unreadable the
+// completion is still saved, and the game goes back to the map.
+TEST_F(Startup, UnreadableScreenSettingsLoseNoCompletion) {
+  const fs::path assets = folder / "assets";
+  fs::copy(options.assetsDir, assets, fs::copy_options::recursive);
+  std::ofstream(assets / "settings" / "UISettings.json", std::ios::trunc) << R"({"screens": [)";
+  options.assetsDir = assets.string();
+  options.fixedDt = 1.0 / 30;
+  options.frames = 300;
+  options.level = "heart";
+  options.autoplay = true;
+  ASSERT_EQ(RunGame(options), 0);
+  ASSERT_FALSE(Save()["completedLevels"].empty());
+  EXPECT_EQ(Save()["completedLevels"][0], "heart");
+  EXPECT_NE(ReadFile(folder / "log.txt").find("the completion is saved, back to the map"), std::string::npos);
+}
+
+// The level's number in "level_completed" is the one its "level_started" carried, and the
+// channel's count of played levels grows by one.
+TEST_F(Startup, AFinishedLevelReportsTheNumberItStartedWith) {
+  options.fixedDt = 1.0 / 30;
+  options.frames = 300;
+  options.level = "heart";
+  options.autoplay = true;
+  ASSERT_EQ(RunGame(options), 0);
+  int started = -1, completions = 0;
+  std::istringstream lines(ReadFile(folder / "data" / "analytics.jsonl"));
+  for (std::string line; std::getline(lines, line);) {
+    const auto event = nlohmann::json::parse(line, nullptr, false);
+    if (!event.is_object() || event.value("road", "") != "publisher") continue;
+    if (event["name"] == "level_started") started = event["params"]["number"].get<int>();
+    if (event["name"] == "level_completed") {
+      EXPECT_EQ(event["params"]["number"].get<int>(), started) << line;
+      ++completions;
+    }
+  }
+  ASSERT_GE(completions, 1) << ReadFile(folder / "data" / "analytics.jsonl");
+  const auto prefs = nlohmann::json::parse(ReadFile(folder / "data" / "prefs.json"));
+  EXPECT_EQ(prefs["PLAYED_GAME_COUNT"], completions);
 }

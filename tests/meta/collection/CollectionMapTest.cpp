@@ -239,12 +239,17 @@ TEST(CollectionMap, RewardedLevelsWithoutAVideoLeaveNoGap) {
   EXPECT_FLOAT_EQ(heart->Transform().AnchoredPosition().y, map.ButtonOf("crystal")->Transform().AnchoredPosition().y);
 }
 
-TEST(CollectionMap, ALevelWithoutAPresetStopsItsBlockLoudly) {
+TEST(CollectionMap, ALevelWithoutAPresetIsLeftOutLoudlyAndTheRestOfItsBlockStays) {
   engine::LogCapture log;
   MapHarness map({{"1", 0, {"crystal", "ghost", "heart"}}});
-  EXPECT_TRUE(log.Contains("Failed to find level preset for ID 'ghost'"));
-  EXPECT_NE(map.ButtonOf("crystal"), nullptr);
-  EXPECT_EQ(map.ButtonOf("heart"), nullptr);
+  EXPECT_TRUE(log.Contains("Failed to find level preset for ID 'ghost': the level is left out of the map"));
+  LevelButton* crystal = map.ButtonOf("crystal");
+  LevelButton* heart = map.ButtonOf("heart");
+  ASSERT_NE(crystal, nullptr);
+  ASSERT_NE(heart, nullptr);
+  // Heart takes the cell the missing level would have had, beside crystal.
+  EXPECT_FLOAT_EQ(heart->Transform().AnchoredPosition().y, crystal->Transform().AnchoredPosition().y);
+  EXPECT_GT(heart->Transform().AnchoredPosition().x, crystal->Transform().AnchoredPosition().x);
 }
 
 TEST(CollectionMap, TheChallengeTabTellsHowManyPicturesAreMissing) {

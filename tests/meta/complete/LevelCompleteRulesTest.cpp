@@ -17,6 +17,7 @@ LevelCompleteTuning Tuning() {
   t.customLevelReward = 10;
   t.rewardedLevelGemCount = 25;
   t.dailyLevelReward = 15;
+  t.showRewardScreen = true;
   t.showRewardBigGift = true;
   t.rewardScreenBigGift = 4;
   t.showRewardChestRoom = true;
@@ -71,19 +72,39 @@ TEST(LevelCompleteRules, RewardsLayoutCreditsKeysAndAppliesTheGiftRule) {
     EXPECT_EQ(got.isWithActiveLabel, c.expected.isWithActiveLabel) << c.name;
     EXPECT_EQ(got.keysAfter, c.expected.keysAfter) << c.name;
   }
+  // The gift road pays only with "show_reward_screen", so only then is the gift announced.
+  LevelCompleteTuning noScreen = Tuning();
+  noScreen.showRewardScreen = false;
+  const RewardsLayout unpaid = LayoutRewards(&giftLevel, LevelType::Default, false, 5, 2, noScreen);
+  EXPECT_FALSE(unpaid.isGetGift);
+  EXPECT_EQ(unpaid.keysAfter, 2) << "the gift level still keeps the keys below three";
+  EXPECT_FALSE(ChooseBranch(unpaid.isGetGift, 5, unpaid.keysAfter, noScreen) == CompleteBranch::BigGift);
 }
 
 TEST(LevelCompleteRules, BranchChoice) {
-  LevelCompleteTuning t = Tuning();
-  EXPECT_EQ(ChooseBranch(true, 5, 3, t), CompleteBranch::ChestRoom) << "the big gift needs show_reward_screen";
-  t.showRewardScreen = true;
-  EXPECT_EQ(ChooseBranch(true, 5, 2, t), CompleteBranch::BigGift);
-  EXPECT_EQ(ChooseBranch(false, 5, 3, t), CompleteBranch::ChestRoom);
-  EXPECT_EQ(ChooseBranch(false, 5, 2, t), CompleteBranch::RewardsAndRanks) << "the chest room needs three keys";
-  EXPECT_EQ(ChooseBranch(false, 2, 3, t), CompleteBranch::RewardsAndRanks) << "too early for the chest room";
-  t.showRewardScreen = false;
-  t.showRewardChestRoom = false;
-  EXPECT_EQ(ChooseBranch(true, 5, 3, t), CompleteBranch::RewardsAndRanks);
+  LevelCompleteTuning noChests = Tuning();
+  noChests.showRewardChestRoom = false;
+  LevelCompleteTuning noScreen = Tuning();
+  noScreen.showRewardScreen = false;
+  struct Case {
+    const char* name;
+    bool isGetGift;
+    int completed, keys;
+    const LevelCompleteTuning& tuning;
+    CompleteBranch expected;
+  };
+  const LevelCompleteTuning on = Tuning();
+  const Case cases[] = {
+      {"gift level", true, 5, 2, on, CompleteBranch::BigGift},
+      {"three keys, chest room allowed", false, 5, 3, on, CompleteBranch::ChestRoom},
+      {"the gift goes first", true, 5, 3, on, CompleteBranch::BigGift},
+      {"two keys", false, 5, 2, on, CompleteBranch::RewardsAndRanks},
+      {"too early for the chest room", false, 2, 3, on, CompleteBranch::RewardsAndRanks},
+      {"too early for the gift", true, 3, 2, on, CompleteBranch::RewardsAndRanks},
+      {"chest room switched off", false, 5, 3, noChests, CompleteBranch::RewardsAndRanks},
+      {"the gift needs show_reward_screen", true, 5, 3, noScreen, CompleteBranch::ChestRoom},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ChooseBranch(c.isGetGift, c.completed, c.keys, c.tuning), c.expected) << c.name;
 }
 
 TEST(LevelCompleteRules, MultiplierSchedule) {

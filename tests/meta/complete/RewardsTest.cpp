@@ -56,6 +56,9 @@ TEST(Rewards, EntriesReadFromRemoteJson) {
   EXPECT_FLOAT_EQ(entries[0].weight, 2.5f);
   EXPECT_EQ(entries[1], RewardEntry(RewardType::Hints, 2));
   EXPECT_FLOAT_EQ(entries[1].weight, 0.0f);
-  for (const char* bad : {R"({"type": "Keys", "amount": 1})", R"({"type": 7, "amount": 1})", R"({"amount": 1})"})
+  // Outside numbers convert only when they fit: no truncated fraction, no overflowing cast.
+  for (const char* bad : {R"({"type": "Keys", "amount": 1})", R"({"type": 7, "amount": 1})", R"({"amount": 1})",
+                          R"({"type": "Gems", "amount": 1e30})", R"({"type": "Gems", "amount": 5.5})",
+                          R"({"type": "Gems", "amount": 3000000000})", R"({"type": "Gems", "amount": -20})", R"({"type": "Gems", "amount": 1, "weight": 1e300})"})
     EXPECT_ANY_THROW(nlohmann::json::parse(bad).get<WeightedRewardEntry>()) << bad;
 }

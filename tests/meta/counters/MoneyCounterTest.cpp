@@ -104,6 +104,24 @@ TEST_F(MoneyCounter, EachGemStartsOnItsShareOfTheScatterTimeAndLands1point1Secon
   }
 }
 
+// A payment of 20,000 once flew 20,000 objects; the flight now carries any amount in at most 50
+// gems, and the last gem brings what float shares of an odd amount would leave out.
+TEST_F(MoneyCounter, BigAndOddPaymentsFlyAtMostFiftyGemsAndLandExactly) {
+  const struct {
+    int start, amount, gems, flying;
+  } cases[] = {{0, 20000, 20000, 50}, {3, 7, 3, 3}, {16000000, 1001, 50, 50}, {0, 100, 30, 30}};
+  for (const auto& c : cases) {
+    MoneyDefaultCounter* counter = Counter(false);
+    counter->CurrentAmount(static_cast<float>(c.start));
+    auto flight = counter->AnimateExplosion({540, 900}, 0.35f, 1.25f, 0.35f, c.amount, c.gems);
+    EXPECT_EQ(FlyingGems(counter, false), c.flying) << c.amount;
+    ASSERT_TRUE(StepUntil([&] { return flight.IsCompleted(); }, 5.0f)) << c.amount;
+    EXPECT_EQ(counter->ShownAmount(), c.start + c.amount) << c.amount << " in " << c.gems;
+    engine::Destroy(counter->GetNode());
+    Frames(1);
+  }
+}
+
 TEST_F(MoneyCounter, AFlightOfNoGemsCreatesNothingAndIsDoneAtOnce) {
   MoneyDefaultCounter* counter = Counter(false);
   auto flight = counter->AnimateExplosion({0, 0}, 0.35f, 1.25f, 0.35f, 10, 0);

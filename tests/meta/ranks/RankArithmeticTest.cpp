@@ -125,6 +125,7 @@ TEST(RankSettingsAsset, AnUnreadableRecordFallsBackToTheNewCollectionWithAnError
       R"({"ranksCollection": {"ranks": [{"name": 3}]}})",                   // a name that is no text
       R"({"ranksCollection": {"ranks": [{"name": "A", "iconTint": "pink"}]}})",
       R"({"ranksCollection": {"ranks": [{"name": "A", "experienceRequired": 1.5}]}})",
+      R"({"ranksCollection": {"ranks": [{"name": "A", "experienceRequired": -3}]}})",  // no negative experience
       R"({"ranksCollection": [1, 2]})",
       R"(not json)",
   };

@@ -92,6 +92,14 @@ TEST_F(InventoryTest, CompletingClearsProgressAndRepeatsOnlyCount) {
   EXPECT_EQ(saved->TotalLevelsCompleteCount(), 2);
 }
 
+TEST_F(InventoryTest, AForeignSaveListingALevelTwiceCountsItOnce) {
+  auto read = Inventory::DeserializeWithData(R"({"completedLevels":["cat","dog","cat","cat"]})");
+  EXPECT_EQ(read->CompletedLevelsCount(), 2);
+  EXPECT_EQ(read->CompletedLevels().size(), 2u);
+  EXPECT_NE(read->ToJson().find(R"("completedLevels":["cat","dog"])"), std::string::npos) << read->ToJson();
+  EXPECT_EQ(read->LevelNumber(), 3);
+}
+
 TEST_F(InventoryTest, LevelRecordsAreCreatedOnDemandAndEmptyOnesAreNotInProgress) {
   EXPECT_TRUE(inv->GetPuzzleSave("new").IsEmpty());
   PuzzleSaveData record;

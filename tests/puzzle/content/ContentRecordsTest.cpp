@@ -30,6 +30,9 @@ TEST(LevelsProgressionParseTest, ReadableAndUnreadableValues) {
       {R"({"blocks": [{"levels": [{"id": "a", "type": 9}]}]})", false, 0},
       {R"({"blocks": [{"levels": [{"id": "a", "countKeys": "2"}]}]})", false, 0},
       {R"({"blocks": [{"completeLevelsRequired": 1.5e40, "levels": []}]})", false, 0},
+      // Counts are never negative.
+      {R"({"blocks": [{"completeLevelsRequired": -1, "levels": []}]})", false, 0},
+      {R"({"blocks": [{"levels": [{"id": "a", "countKeys": -2}]}]})", false, 0},
       {R"({"blocks": {"levels": []}})", false, 0},
       {R"({"blocks": [[]]})", false, 0},
       {"[]", false, 0},
@@ -91,6 +94,13 @@ TEST(DailyChallengeTest, DaysAndDates) {
 
   for (const char* bad : {R"({"beginDate": -1})", R"({"endDate": 3155378976000000000})", R"({"levelIds": "x"})", "[]"}) {
     EXPECT_THROW(nlohmann::json::parse(bad).get<DailyChallenge>(), nlohmann::json::exception) << bad;
+  }
+}
+
+TEST(RankAndMultiplierTablesTest, NegativeExperienceIsRefused) {
+  for (const char* bad : {R"({"rankExperienceRequired": [0, -4]})", R"({"rewardForPuzzleOnRank": [-1]})",
+                          R"({"rewardForAdVideoOnRank": [-0.5]})"}) {
+    EXPECT_THROW(nlohmann::json::parse(bad).get<RanksSettings>(), nlohmann::json::type_error) << bad;
   }
 }
 

@@ -21,6 +21,7 @@ class ContentSettingsTest : public ::testing::Test {
     Write("levels/good/level.json", R"({"id": "good", "displayedName": "Good", "puzzleReference": "levels/good/preset.json"})");
     Write("levels/noid/level.json", R"({"displayedName": "No id"})");
     Write("levels/torn/level.json", R"({"id": "torn", "displayedName": )");
+    Write("levels/again/level.json", R"({"id": "good", "displayedName": "Good again"})");
   }
   ~ContentSettingsTest() override { fs::remove_all(root); }
 
@@ -38,14 +39,15 @@ TEST_F(ContentSettingsTest, ABrokenEntryCostsOnlyItself) {
     "tutorialHandTemplate": "templates/TutorialHand",
     "tutorialLevels": ["levels/good/level.json"],
     "availableLevels": ["levels/good/level.json", "levels/missing/level.json", "levels/noid/level.json",
-                        "levels/torn/level.json", 42, "../secret.json"],
+                        "levels/torn/level.json", 42, "../secret.json", "levels/again/level.json"],
     "dailyChallenges": [{"id": 1, "levelIds": ["good"]}, {"id": 2, "beginDate": "yesterday"}, {"id": 3}],
     "dailyChallengeTutorialLevelId": "good"})");
   engine::LogCapture log;
   const auto settings = ContentSettings::Load(assets);
   ASSERT_EQ(settings->availableLevels.size(), 1u);
   EXPECT_EQ(settings->availableLevels[0].ID(), "good");
-  EXPECT_EQ(settings->availableLevels[0].PuzzleReference(), "levels/good/preset.json");
+  EXPECT_EQ(settings->availableLevels[0].PuzzleReference(), "levels/good/preset.json");  // the first of its id
+  EXPECT_TRUE(log.Contains("level 'levels/again/level.json' is left out: 'availableLevels' already holds a level with id 'good'"));
   ASSERT_EQ(settings->tutorialLevels.size(), 1u);
   EXPECT_EQ(settings->tutorialHandTemplate, "templates/TutorialHand");
   EXPECT_EQ(settings->dailyChallengeTutorialLevelId, "good");

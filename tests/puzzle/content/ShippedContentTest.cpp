@@ -101,6 +101,31 @@ TEST_F(ShippedContentTest, EveryMapLevelHasAPlayablePicture) {
   EXPECT_EQ(content->GetLevelConfig(1)->type, LevelType::Default);
 }
 
+// The rule of docs/levels.md, so that every block, new ones too, has one chest room and one gift:
+// three keys per block on ordinary levels that can pay them, and the gift on the block's last level.
+TEST_F(ShippedContentTest, EveryBlockPaysThreeKeysThenEndsOnItsGift) {
+  std::int32_t keysFrom = 0;
+  ASSERT_TRUE(remote.TryGetValue("reward_screen_chestroom", keysFrom));
+  int position = 0;  // in the whole progression, from 1
+  for (const auto& block : content->LevelsProgression().blocks) {
+    int keys = 0;
+    for (size_t i = 0; i < block.levels.size(); ++i) {
+      const LevelConfig& level = block.levels[i];
+      ++position;
+      const bool last = i + 1 == block.levels.size();
+      const std::string where = block.name + "/" + level.id;
+      EXPECT_EQ(level.isHaveGift, last) << where << ": the gift is the block's last level";
+      EXPECT_TRUE(level.countKeys == 0 || level.countKeys == 1) << where;
+      if (level.countKeys == 0) continue;
+      keys += level.countKeys;
+      EXPECT_EQ(level.type, LevelType::Default) << where << ": a rewarded level may be left unplayed";
+      EXPECT_FALSE(last) << where << ": a gift level keeps at most two keys";
+      EXPECT_GE(position, keysFrom) << where << ": no key is paid this early";
+    }
+    EXPECT_EQ(keys, 3) << "block " << block.name;
+  }
+}
+
 TEST_F(ShippedContentTest, OnboardingTeachesOneStepPerSegment) {
   ASSERT_FALSE(content->TutorialLevels().empty());
   const LevelPreset& onboarding = content->TutorialLevels()[0];

@@ -73,6 +73,29 @@ TEST(PuzzleHint, ClearsWrongLinesThenDrawsTheBusiestVertex) {
   EXPECT_FALSE(puzzle->TryUseHint());
 }
 
+TEST(PuzzleHint, RefusedOnAFinishedPictureAndBetweenSegments) {
+  RecordingServices services;
+  auto puzzle = Start(Square(), services);
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}, {2, 3}, {3, 0}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
+  services.log.clear();
+  EXPECT_FALSE(puzzle->TryUseHint());
+  EXPECT_TRUE(services.log.empty());
+
+  auto p = PresetJson();
+  p.Vertices({{0, 0}, {1, 0}, {1, 1}, {0, 1}}).Triangle({0, 1, 2}).Triangle({0, 2, 3, 1}).Segments(2);
+  RecordingServices held;
+  held.holdInterstitial = true;
+  auto segmented = Start(p, held);
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_TRUE(segmented->TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
+  held.log.clear();
+  EXPECT_FALSE(segmented->TryUseHint());  // the interstitial is still open
+  EXPECT_TRUE(held.log.empty());
+  held.pendingInterstitial();
+  EXPECT_TRUE(segmented->TryUseHint());
+  EXPECT_EQ(held.Only("save segments").size(), 1u);
+  EXPECT_EQ(held.Only("puzzle complete").size(), 1u);
+}
+
 TEST(PuzzleDoubleTap, RemovesEveryUnfixedLineOfTheVertexAndCountsOnce) {
   RecordingServices services;
   auto puzzle = Start(Strip(), services);

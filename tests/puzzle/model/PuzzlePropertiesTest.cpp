@@ -2,6 +2,7 @@
 // and the kept tallies exactly as counting from scratch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "PuzzleFixtures.h"
@@ -54,15 +55,23 @@ void ExpectDeadLockMatchesEveryPair(Puzzle& puzzle) {
 struct Shape {
   float jitter;  // 0 puts many vertices on common lines: touches, collinear overlaps, lines through vertices
   int triangles;
+  float turn = 0.0f;  // radians; turned, the common lines of a regular grid hold only up to float rounding
 };
+
+PuzzlePreset Picture(const Shape& shape, int segments, std::uint32_t seed) {
+  auto preset = PuzzlePresetGenerator::Generate(
+      {.triangles = shape.triangles, .segments = segments, .jitter = shape.jitter, .seed = seed});
+  const float c = std::cos(shape.turn), s = std::sin(shape.turn);
+  for (auto& v : preset.vertices) v.position = {c * v.position.x - s * v.position.y, s * v.position.x + c * v.position.y};
+  return preset;
+}
 
 class RandomPlay : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(RandomPlay, IndexAgreesWithScanAndTalliesWithRecount) {
   int crossings = 0, free = 0;
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-    const auto preset = PuzzlePresetGenerator::Generate(
-        {.triangles = GetParam().triangles, .segments = 3, .jitter = GetParam().jitter, .seed = seed});
+    const auto preset = Picture(GetParam(), 3, seed);
     RecordingServices services;
     services.fastUndo = seed % 2 == 0;
     Puzzle puzzle(preset, "random", &services);
@@ -73,9 +82,11 @@ TEST_P(RandomPlay, IndexAgreesWithScanAndTalliesWithRecount) {
     for (int step = 0; step < 600 && !puzzle.IsComplete(); ++step) {
       const int a = anyVertex(random);
       const int b = action(random) < 70 ? std::clamp(a + near(random), 0, count - 1) : anyVertex(random);
+      const bool forward = puzzle.IsIntersectingExisting(PuzzleConnection(a, b));
       for (const PuzzleConnection line : {PuzzleConnection(a, b), PuzzleConnection(b, a)}) {
         const bool byIndex = puzzle.IsIntersectingExisting(line);
         ASSERT_EQ(byIndex, puzzle.IsIntersectingExistingByScan(line)) << "seed " << seed << " line " << a << "-" << b;
+        ASSERT_EQ(byIndex, forward) << "seed " << seed << " line " << a << "-" << b << " depends on its direction";
         (byIndex ? crossings : free) += 1;
       }
       const int roll = action(random);
@@ -91,26 +102,41 @@ TEST_P(RandomPlay, IndexAgreesWithScanAndTalliesWithRecount) {
   EXPECT_GT(free, 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, RandomPlay, ::testing::Values(Shape{0.0f, 120}, Shape{0.3f, 300}));
+INSTANTIATE_TEST_SUITE_P(Pictures, RandomPlay,
+                         ::testing::Values(Shape{0.0f, 120}, Shape{0.0f, 120, 0.5236f}, Shape{0.3f, 300},
+                                           Shape{0.3f, 300, 1.1f}));
 
-TEST(PuzzleSolve, EveryRequiredLineInVertexOrderCompletesThePicture) {
-  const auto preset = PuzzlePresetGenerator::Generate({.triangles = 3000, .segments = 5, .jitter = 0.3f, .seed = 4});
-  RecordingServices services;
-  Puzzle puzzle(preset, "solve", &services);
-  puzzle.Initialize();
-  for (int s = 0; s < puzzle.SegmentsCount(); ++s) {
-    ASSERT_EQ(puzzle.CurrentSegmentIndex(), s);
-    for (auto& v : puzzle.Vertices()) {
-      if (s >= static_cast<int>(v.RequiredConnections().size())) continue;
-      for (int n : v.RequiredConnections()[static_cast<std::size_t>(s)]) puzzle.TryAddConnection(v.Index(), n, Puzzle::ConnectionChecks::All());
+// Every required line is accepted whichever way and in whichever order it is drawn, also on
+// turned regular grids, whose rows and columns are chains of vertices collinear up to rounding.
+class PuzzleSolve : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(PuzzleSolve, EveryRequiredLineInEitherOrderCompletesThePicture) {
+  for (const bool backwards : {false, true}) {
+    RecordingServices services;
+    Puzzle puzzle(Picture(GetParam(), 5, 4), "solve", &services);
+    puzzle.Initialize();
+    for (int s = 0; s < puzzle.SegmentsCount(); ++s) {
+      ASSERT_EQ(puzzle.CurrentSegmentIndex(), s);
+      const int count = static_cast<int>(puzzle.Vertices().size());
+      for (int i = 0; i < count; ++i) {
+        auto& v = puzzle.Vertices()[static_cast<std::size_t>(backwards ? count - 1 - i : i)];
+        if (s >= static_cast<int>(v.RequiredConnections().size())) continue;
+        for (int n : v.RequiredConnections()[static_cast<std::size_t>(s)]) {
+          if (backwards) puzzle.TryAddConnection(n, v.Index(), Puzzle::ConnectionChecks::All());
+          else puzzle.TryAddConnection(v.Index(), n, Puzzle::ConnectionChecks::All());
+        }
+      }
     }
+    ASSERT_EQ(puzzle.TrianglesLeftToComplete(), 0) << backwards;
+    EXPECT_TRUE(puzzle.ActiveConnections().empty());
+    EXPECT_EQ(services.Only("triangle").size(), static_cast<std::size_t>(GetParam().triangles));
+    EXPECT_EQ(services.Only("segment complete").size(), 5u);
+    EXPECT_EQ(services.Only("puzzle complete").size(), 1u);
+    EXPECT_TRUE(services.Only("incorrect triangle").empty());
   }
-  EXPECT_EQ(puzzle.TrianglesLeftToComplete(), 0);
-  EXPECT_TRUE(puzzle.ActiveConnections().empty());
-  EXPECT_EQ(services.Only("triangle").size(), 3000u);
-  EXPECT_EQ(services.Only("segment complete").size(), 5u);
-  EXPECT_EQ(services.Only("puzzle complete").size(), 1u);
-  EXPECT_TRUE(services.Only("incorrect triangle").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PuzzleSolve,
+                         ::testing::Values(Shape{0.3f, 3000}, Shape{0.0f, 800, 0.5236f}, Shape{0.0f, 800, 0.7854f}));
 
 }  // namespace

@@ -189,7 +189,57 @@ TEST(PuzzleInitialize, SkipsSegmentsThatFillThemselves) {
   EXPECT_TRUE(puzzle.Triangles()[0].IsCompleted());
   EXPECT_EQ(services.Only("segment opened"), std::vector<std::string>{"segment opened 1"});
   EXPECT_EQ(services.Only("chunk_started"), std::vector<std::string>{"chunk_started 2"});
-  EXPECT_TRUE(services.Only("save segments").empty());
+  // Counted, so that the saved count stays the number of segments behind the player.
+  EXPECT_EQ(services.Only("save segments").size(), 1u);
+}
+
+// Three bands of a strip: segment 1 fills itself (a triangle that opens on start, or automatic
+// lines), segments 0 and 2 are drawn.
+PresetJson StripWithSelfFillingMiddle(bool automatic) {
+  PresetJson p;
+  p.Vertices({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {2, 1}})
+      .Triangle({0, 1, 2})
+      .Triangle({0, 2, 3, 2})
+      .Triangle({1, 4, 2, 1, !automatic})
+      .Segments(3);
+  if (automatic) p.Automatic(1, 4).Automatic(4, 2);
+  return p;
+}
+
+TEST(PuzzleSegments, SegmentThatFillsItselfDuringPlayIsCountedAndTheNextOpens) {
+  for (const bool automatic : {false, true}) {
+    RecordingServices services;
+    auto puzzle = Start(StripWithSelfFillingMiddle(automatic), services);
+    for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
+    EXPECT_EQ(puzzle->CurrentSegmentIndex(), 2) << automatic;
+    EXPECT_EQ(services.Only("save segments").size(), 2u) << automatic;
+    EXPECT_EQ(services.Only("segment complete"), (std::vector<std::string>{"segment complete 0", "segment complete 1"}));
+    EXPECT_EQ(services.Only("segment opened"), (std::vector<std::string>{"segment opened 1", "segment opened 2"}));
+    for (auto [a, b] : {std::pair{2, 3}, {3, 0}}) ASSERT_TRUE(puzzle->TryAddConnection(a, b, Puzzle::ConnectionChecks::All()));
+    EXPECT_EQ(services.Only("puzzle complete").size(), 1u) << automatic;
+  }
+}
+
+TEST(PuzzleSegments, RestoreOpensExactlyTheSavedSegmentAndCountsOnlyWhatFilledItself) {
+  struct Case {
+    int saved;
+    int openSegment;
+    std::size_t counted;
+  };
+  for (const bool automatic : {false, true}) {
+    for (const Case c : {Case{1, 2, 1}, Case{2, 2, 0}}) {
+      RecordingServices services;
+      services.save = PuzzleSaveData{};
+      services.save->completedSegments = c.saved;
+      Puzzle puzzle(StripWithSelfFillingMiddle(automatic).Preset(), "level", &services);
+      puzzle.Initialize();
+      EXPECT_EQ(puzzle.CurrentSegmentIndex(), c.openSegment) << automatic << " " << c.saved;
+      EXPECT_EQ(services.Only("save segments").size(), c.counted) << automatic << " " << c.saved;
+      EXPECT_TRUE(services.Only("interstitial").empty());
+      EXPECT_TRUE(services.Only("segment complete").empty());
+      EXPECT_FALSE(puzzle.Triangles()[1].IsCompleted());  // the player's last segment is still to draw
+    }
+  }
 }
 
 TEST(PuzzleInitialize, RestoresCompletedSegmentsOrResetsFinishedOnes) {

@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "engine/platform/storage/MemoryKeyValueStore.h"
+#include "engine/platform/web/RecordingUrlOpener.h"
 #include "services/advertising/ButtonAdsAvailable.h"
 #include "services/channel/ChannelSdk.h"
 #include "services/channel/KivAdsManager.h"
@@ -117,3 +118,37 @@ TEST_F(ChannelAds, StatisticsGoToTheAnalyticsLogOnTheChannelRoad) {
   EXPECT_NE(log.find(R"("germ":"15")"), std::string::npos) << log;
   EXPECT_NE(log.find(R"("stageID":"rank_2")"), std::string::npos) << log;
 }
+
+TEST_F(ChannelAds, PagesOpenOnlyWebAddressesFromTheSettingsAndTheStandInRecordsEveryCall) {
+  auto urls = std::make_shared<engine::RecordingUrlOpener>();
+  engine::Platform::UseUrls(urls);
+  struct Case {
+    std::string url;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://plenora.game/privacy", true},
+      {"HTTP://plenora.game/games?from=settings", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://plenora.game/a b", false},
+      {"https://plenora.game/$(reboot)\n", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    ChannelSettings s;
+    s.privacyPolicyUrl = s.userAgreementUrl = s.moreGamesUrl = c.url;
+    ChannelSdk::UseSettings(s);
+    EXPECT_EQ(ChannelSdk::OpenPrivacyPolicy(), c.opens) << c.url;
+    EXPECT_EQ(ChannelSdk::OpenUserAgreement(), c.opens) << c.url;
+    EXPECT_EQ(ChannelSdk::OpenMoreGames(), c.opens) << c.url;
+    ASSERT_EQ(ChannelSdk::PageCalls().size(), 3u);
+    EXPECT_EQ(ChannelSdk::PageCalls()[2].page, ChannelPage::MoreGames);
+    EXPECT_EQ(ChannelSdk::PageCalls()[2].url, c.url);
+    EXPECT_EQ(ChannelSdk::PageCalls()[2].opened, c.opens);
+  }
+  // Refused addresses never reach the browser at all.
+  EXPECT_EQ(urls->Requested().size(), 6u);
+  EXPECT_EQ(urls->Opened(), urls->Requested());
+}
+

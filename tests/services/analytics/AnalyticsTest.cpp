@@ -11,6 +11,7 @@
 #include "frame/services/ServiceDescriptor.h"
 #include "progress/Inventory.h"
 #include "puzzle/content/ContentManager.h"
+#include "puzzle/content/LevelType.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsLog.h"
 #include "services/analytics/GenericAnalyticsEvent.h"
@@ -221,9 +222,9 @@ TEST_F(AnalyticsTest, PublisherLogsWithItsOwnPrefix) {
 TEST_F(AnalyticsTest, LevelCompletedSendsCountersToBothRoadsAndCountsThePass) {
   BindPublisher();
   ConfigureGameWithContent();
-  Director::Inventory()->CompleteLevel("L1", false);  // the played level's number is now 2
+  Director::Inventory()->CompleteLevel("L1", false);  // counted since the level started as number 2
 
-  AnalyticsHelper::LogLevelCompleted("L7", PuzzleSaveData{3, 1, 2, 3, 4, 5, 6, 7, 8});
+  AnalyticsHelper::LogLevelCompleted("L7", PuzzleSaveData{3, 1, 2, 3, 4, 5, 6, 7, 8}, 2);
 
   const auto facade = Lines("facade");
   ASSERT_EQ(facade.size(), 1u);
@@ -275,6 +276,8 @@ TEST_F(AnalyticsTest, CatalogueSendsTheFacadeAndPublisherEvents) {
       {[] { AnalyticsHelper::LogTutorialStepComplete("tech_funnel", "start_loading"); }, "tutorial",
        R"({"id":"tech_funnel","step":"start_loading"})", "tutorial_step",
        R"({"id":"tech_funnel","step":"start_loading"})"},
+      {[] { AnalyticsHelper::LogTapGame("L2", LevelType::Rewarded); }, "tap_game", R"({"level_id":"L2","lock":"reward"})",
+       "tap_game", R"({"int_param_1":0,"int_param_2":0,"string_param_1":"L2","string_param_2":""})"},
       {[] { AnalyticsHelper::LogRewardedOffer("ad_rewarded_hints_popup"); }, "rewarded_offer",
        R"({"place":"ad_rewarded_hints_popup"})", "rewarded_offer", R"({"placement":"ad_rewarded_hints_popup"})"},
   };
@@ -293,7 +296,7 @@ TEST_F(AnalyticsTest, WithoutContentOnlyTutorialAndOfferEventsAreSent) {
   BindPublisher();
   Director::Configure(GlobalSettings{});
   AnalyticsHelper::LogLevelStarted("L1");
-  AnalyticsHelper::LogLevelCompleted("L1", {});
+  AnalyticsHelper::LogLevelCompleted("L1", {}, 1);
   AnalyticsHelper::LogUseHint("L1");
   AnalyticsHelper::LogCupReceived(1, 1, "gold");
   EXPECT_TRUE(Lines().empty());

@@ -12,6 +12,7 @@
 #include "services/publisher/PelluxServicesInitializer.h"
 #include "services/remoteconfig/IRemoteConfig.h"
 #include "services/remoteconfig/LoopbackServer.h"
+#include "services/remoteconfig/RemoteValueOverrides.h"
 #include "services/remoteconfig/RemoteConfigInitializers.h"
 #include "services/remoteconfig/WebRemoteConfigInitializer.h"
 #include "services/remoteconfig/WebRemoteConfigService.h"
@@ -70,15 +71,23 @@ T Read(const std::string& key, bool expectFound = true) {
 }
 }  // namespace
 
-TEST_F(HostStart, TheShippedSettingsListThePublisherThenTheWebSource) {
+// The web source answers first what it downloaded or cached; the publisher's record is the
+// fallback, so the web source's own defaults are only for keys the publisher does not answer.
+TEST_F(HostStart, TheShippedSettingsListTheWebSourceThenThePublisher) {
   engine::Platform::UseAssets(std::make_shared<engine::AssetLoader>(PLENORA_SOURCE_DIR "/assets"));
   AppHostSettings::Use(nullptr);
   const auto settings = AppHostSettings::Instance();
   ASSERT_EQ(settings->initializers.size(), 2u);
-  EXPECT_NE(dynamic_cast<PelluxServicesInitializer*>(settings->initializers[0].get()), nullptr);
-  auto* web = dynamic_cast<WebRemoteConfigInitializer*>(settings->initializers[1].get());
+  auto* web = dynamic_cast<WebRemoteConfigInitializer*>(settings->initializers[0].get());
   ASSERT_NE(web, nullptr);
+  EXPECT_NE(dynamic_cast<PelluxServicesInitializer*>(settings->initializers[1].get()), nullptr);
   EXPECT_EQ(web->settings.name, "remote");
+  EXPECT_EQ(web->settings.maxAnswerBytes, 1024 * 1024);
+  PelluxRemoteConfigService publisher(false);
+  for (const auto& entry : web->settings.defaultValues) {
+    nlohmann::json value;
+    EXPECT_FALSE(publisher.TryGetValue(entry.key, value)) << entry.key << " would hide the publisher's value";
+  }
   EXPECT_TRUE(settings->IsModuleLoggingEnabled(LoggingModules::RemoteConfig));
   EXPECT_TRUE(settings->IsModuleLoggingEnabled(LoggingModules::AppHost));
 }
@@ -125,4 +134,30 @@ TEST_F(HostStart, TheBaseAddressCanBeReplacedAtStart) {
   EXPECT_EQ(web->URL(), server.BaseAddress() + "?is_debug=false&app_id=plenora");
   ASSERT_TRUE(PumpUntil([&] { return web->Data().contains("downloaded"); }));
   EXPECT_EQ(Read<std::int32_t>("downloaded"), 1);
+}
+
+TEST_F(HostStart, AnOverrideForThisRunAnswersBeforeEverySourceAndListsWhereValuesComeFrom) {
+  std::string error;
+  auto publisher = InitializerRegistry::TryBuild(nlohmann::json::parse(R"({"type": "PelluxServicesInitializer"})"), error);
+  StartHost({publisher, Web("")});
+  auto& overrides = RemoteValueOverrides::ForThisRun();
+  overrides.Set("hint_1_price", "7");
+  overrides.Set("show_rank", "not a bool");
+  EXPECT_EQ(Read<std::int32_t>("hint_1_price"), 7);
+  EXPECT_TRUE(Read<bool>("show_rank")) << "an override that does not convert leaves the sources to answer";
+  overrides.Clear("hint_1_price");
+  overrides.Clear("show_rank");
+  EXPECT_EQ(Read<std::int32_t>("hint_1_price"), 40);
+
+  // What the developer panel lists: each source by name with the keys it knows.
+  auto* web = AppHost::ServiceContainer().GetService<WebRemoteConfigService>();
+  auto* pellux = AppHost::ServiceContainer().GetService<PelluxRemoteConfigService>();
+  auto has = [](const IRemoteConfigService& s, const std::string& key, const std::string& value) {
+    for (const auto& [k, v] : s.KnownValues())
+      if (k == key) return v == value;
+    return false;
+  };
+  EXPECT_TRUE(has(*pellux, "hint_1_price", "40"));
+  EXPECT_TRUE(has(*web, "dynamic_undo_tutorial", "true (default)"));
+  EXPECT_EQ(pellux->SourceName(), "publisher");
 }

@@ -20,7 +20,9 @@ class LoopbackServer {
       std::lock_guard guard(lock_);
       ++requests_;
       response.status = status_;
-      response.set_content(body_, "application/json");
+      // A body given already compressed goes out as it is, announced as gzip.
+      if (gzip_) response.set_header("Content-Encoding", "gzip");
+      response.set_content(body_, gzip_ ? "application/octet-stream" : "application/json");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -37,6 +39,20 @@ class LoopbackServer {
     std::lock_guard guard(lock_);
     status_ = status;
     body_ = std::move(body);
+    gzip_ = false;
+  }
+  // Answers `body` gzip-compressed, as a server that compresses its answers does.
+  void AnswerCompressed(const std::string& body) {
+    std::string packed;
+    httplib::detail::gzip_compressor compressor;
+    compressor.compress(body.data(), body.size(), true, [&](const char* data, std::size_t size) {
+      packed.append(data, size);
+      return true;
+    });
+    std::lock_guard guard(lock_);
+    status_ = 200;
+    body_ = std::move(packed);
+    gzip_ = true;
   }
   void Stall(bool stall) { stall_ = stall; }
   int Requests() {
@@ -52,6 +68,7 @@ class LoopbackServer {
   int status_ = 200;
   std::string body_ = "{}";
   int requests_ = 0;
+  bool gzip_ = false;
   std::atomic<bool> stall_{false};
 };
 

@@ -83,6 +83,8 @@ TEST_F(WebSource, ADownloadMergesInDocumentOrderPublishesAndIsCached) {
 
   EXPECT_EQ(updated, (std::vector<std::string>{"zeta=1", "alpha=2"}));
   EXPECT_EQ(service->FileName(), "wrc-remote");
+  // The cache is encoded off the main thread and written a frame or so later.
+  ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(CacheFile()); }));
   EXPECT_EQ(ObfuscationUtils::DeobfuscateBase64(ReadFile(CacheFile())), R"({"zeta":1,"alpha":2})");
 
   // A later run reads the cache back before any download.
@@ -91,6 +93,20 @@ TEST_F(WebSource, ADownloadMergesInDocumentOrderPublishesAndIsCached) {
   std::int32_t zeta = 0;
   EXPECT_TRUE(again->TryGetValue("zeta", zeta));
   EXPECT_EQ(zeta, 1);
+}
+
+// The download's cache is encoded on the worker; a default stored meanwhile is not lost to it.
+TEST_F(WebSource, ADefaultStoredWhileTheCacheIsEncodedStaysInIt) {
+  settings.defaultValues = {{"fallback", "3", WebRemoteEntryUpdateType::WhenAvailable}};
+  server.Answer(200, R"({"big": ")" + std::string(512 * 1024, 'x') + R"("})");
+  auto service = Start(server.BaseAddress());
+  ASSERT_TRUE(PumpUntil([&] { return service->Data().contains("big"); }));
+  std::int32_t fallback = 0;
+  EXPECT_TRUE(service->TryGetValue("fallback", fallback));
+  PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  const auto cached = nlohmann::json::parse(ObfuscationUtils::DeobfuscateBase64(ReadFile(CacheFile())));
+  EXPECT_TRUE(cached.contains("big"));
+  EXPECT_EQ(cached["fallback"], "3");
 }
 
 TEST_F(WebSource, LockOnFirstCallKeysKeepTheFirstValueRead) {
@@ -170,7 +186,8 @@ TEST_F(WebSource, StoredTokensConvertToTheRequestedType) {
     "int": 5, "int_text": "7", "int_float": 3.0, "half": 2.5, "big": 3000000000,
     "bool": true, "bool_text": "True", "text": "txt", "number": 12,
     "record": {"type": "Gems", "amount": 3}, "record_text": "{\"type\":\"Hints\",\"amount\":4}",
-    "screen": "Style3D_V1", "screen_number": 1, "screen_bad": "Fancy", "list": [1, 2]
+    "screen": "Style3D_V1", "screen_number": 1, "screen_bad": "Fancy", "list": [1, 2],
+    "list_text": "[3, 4]", "list_far": "[12111121111.3]", "list_half": [5.5]
   })"));
   auto asInt = [&](const char* key) {
     std::int32_t v = -1;
@@ -192,6 +209,10 @@ TEST_F(WebSource, StoredTokensConvertToTheRequestedType) {
     Gift g;
     return service->TryGetValue(key, g) ? g.type + std::to_string(g.amount) : "no";
   };
+  auto asList = [&](const char* key) {
+    std::vector<std::int32_t> v;
+    return service->TryGetValue(key, v) ? nlohmann::json(v).dump() : "no";
+  };
   const std::pair<std::string, std::string> cases[] = {
       {asInt("int"), "5"},           {asInt("int_text"), "7"},   {asInt("int_float"), "3"},
       {asInt("half"), "no"},         {asInt("big"), "no"},       {asInt("text"), "no"},
@@ -200,6 +221,8 @@ TEST_F(WebSource, StoredTokensConvertToTheRequestedType) {
       {asText("bool"), "true"},      {asText("record"), "no"},   {asGift("record"), "Gems3"},
       {asGift("record_text"), "Hints4"}, {asGift("list"), "no"}, {asScreen("screen"), "1"},
       {asScreen("screen_number"), "1"},  {asScreen("screen_bad"), "no"},
+      {asList("list"), "[1,2]"},     {asList("list_text"), "[3,4]"}, {asList("list_far"), "no"},
+      {asList("list_half"), "no"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
 }
@@ -221,6 +244,53 @@ TEST_F(WebSource, DefaultsAnswerWhenTheStoredValueDoesNotConvert) {
   Gift gift;
   EXPECT_TRUE(service->TryGetValue("gift", gift));
   EXPECT_EQ(gift.amount, 50);
+}
+
+// An answer is taken only up to the limit, counted after decompression: a small compressed
+// answer that unpacks far past it is refused while it arrives, and so is a plain long one.
+TEST_F(WebSource, AnswersPastTheSizeLimitAreRefusedAndChangeNothing) {
+  settings.maxAnswerBytes = 64 * 1024;
+  const std::string filler(4 * 1024 * 1024, ' ');
+  const std::string huge = R"({"hint_1_price": 999,)" + filler + R"("a": 1})";
+  WriteFile(CacheFile(), ObfuscationUtils::ObfuscateBase64(R"({"hint_1_price":40})"));
+  for (const bool compressed : {true, false}) {
+    engine::LogCapture log;
+    if (compressed) server.AnswerCompressed(huge);
+    else server.Answer(200, huge);
+    const int before = server.Requests();
+    auto service = Start(server.BaseAddress());
+    ASSERT_TRUE(PumpUntil([&] { return log.Contains("failed: the answer is larger than 65536 bytes"); })) << compressed;
+    EXPECT_EQ(server.Requests(), before + 1);
+    std::int32_t price = 0;
+    EXPECT_TRUE(service->TryGetValue("hint_1_price", price));
+    EXPECT_EQ(price, 40) << compressed;
+  }
+  // Within the limit, compressed or not, an answer is taken.
+  server.AnswerCompressed(R"({"hint_1_price": 45})" + std::string(1000, ' '));
+  auto service = Start(server.BaseAddress());
+  ASSERT_TRUE(PumpUntil([&] { return service->Data()["hint_1_price"] == 45; }));
+}
+
+// The game reads each known key as one type: a downloaded value of another type would hide a
+// good value, cached or the publisher's, so it is left out and logged.
+TEST_F(WebSource, DownloadedValuesOfTheWrongTypeKeepTheCachedOnes) {
+  WriteFile(CacheFile(), ObfuscationUtils::ObfuscateBase64(R"({"custom_level_reward":12,"show_rank":1})"));
+  server.Answer(200, R"({"custom_level_reward": "lots", "show_rank": "maybe", "hint_1_price": 5.5,
+                        "big_gift_rewards": {"type": "Gems"}, "win_screen": "Fancy", "levels_before_banner": "4",
+                        "chests_room_rewards": "[{\"type\":\"Gems\",\"amount\":20}]", "unknown_key": [1]})");
+  engine::LogCapture log;
+  auto service = Start(server.BaseAddress());
+  ASSERT_TRUE(PumpUntil([&] { return service->Data().contains("levels_before_banner"); }));
+  EXPECT_EQ(service->Data()["custom_level_reward"], 12);
+  EXPECT_EQ(service->Data()["show_rank"], 1);
+  for (const char* key : {"hint_1_price", "big_gift_rewards", "win_screen"}) EXPECT_FALSE(service->Data().contains(key)) << key;
+  for (const char* key : {"chests_room_rewards", "unknown_key"}) EXPECT_TRUE(service->Data().contains(key)) << key;
+  for (const char* line : {"ignores the value of 'custom_level_reward': it is no 32-bit integer",
+                           "ignores the value of 'show_rank': it is no boolean",
+                           "ignores the value of 'hint_1_price': it is no 32-bit integer"}) {
+    EXPECT_TRUE(log.Contains(line)) << line;
+  }
+  EXPECT_EQ(updated, (std::vector<std::string>{"levels_before_banner=4", "chests_room_rewards=0", "unknown_key=0"}));
 }
 
 TEST_F(WebSource, TheIntervalScheduleDownloadsAgainUntilTheSourceEnds) {

@@ -9,6 +9,7 @@
 #include "LevelFiles.h"
 #include "Framing.h"
 #include "PresetBuilder.h"
+#include "puzzle/geometry/LineGrid.h"
 #include "puzzle/model/Puzzle.h"
 #include "puzzle/model/preset/PuzzlePresetBinary.h"
 #include "puzzle/model/preset/PuzzlePresetReader.h"
@@ -50,6 +51,42 @@ std::vector<std::vector<std::pair<int, int>>> LinesBySegment(const PuzzlePreset&
   return lines;
 }
 
+// Required lines must leave each other free whichever way either is drawn: a pair that crosses
+// in one direction only would refuse a correct line depending on how the player drew it.
+std::string CrossingRequiredLines(const Puzzle& puzzle, const PuzzlePreset& preset) {
+  std::vector<std::pair<int, int>> all;
+  for (const auto& segment : LinesBySegment(preset)) all.insert(all.end(), segment.begin(), segment.end());
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (size_t i = 0; i < preset.vertices.size(); ++i) {
+    const Vector2 p = preset.vertices[i].position;
+    if (i == 0 || p.x < minX) minX = p.x;
+    if (i == 0 || p.y < minY) minY = p.y;
+    if (i == 0 || p.x > maxX) maxX = p.x;
+    if (i == 0 || p.y > maxY) maxY = p.y;
+  }
+  const int ids = static_cast<int>(preset.vertices.size());
+  LineGrid grid({minX, minY, maxX - minX, maxY - minY}, ids, ids);
+  const auto at = [&](int index) { return preset.vertices[static_cast<size_t>(index)].position; };
+  std::string found;
+  for (const auto& [a, b] : all) {
+    grid.AnyNear(at(a), at(b), [&](const LineGrid::Line& other) {
+      const PuzzleConnection there(other.a, other.b), back(other.b, other.a);
+      for (const auto& [line, against] : {std::pair{PuzzleConnection(a, b), there}, std::pair{PuzzleConnection(b, a), there},
+                                          std::pair{there, PuzzleConnection(a, b)}, std::pair{back, PuzzleConnection(a, b)}}) {
+        if (puzzle.AreConnectionsIntersecting(line, against)) {
+          found = "the required lines " + Line(line.IndexA(), line.IndexB()) + " and " +
+                  Line(against.IndexA(), against.IndexB()) + " cross or touch";
+          return true;
+        }
+      }
+      return false;
+    });
+    if (!found.empty()) return found;
+    grid.Add(a, b, at(a), at(b));
+  }
+  return found;
+}
+
 }  // namespace
 
 CheckReport CheckPreset(const PuzzlePreset& preset, bool allowFramingOverlap) {
@@ -87,6 +124,10 @@ CheckReport CheckPreset(const PuzzlePreset& preset, bool allowFramingOverlap) {
     return report;
   }
   Puzzle puzzle(preset, "levelimport-check");
+  if (std::string crossing = CrossingRequiredLines(puzzle, preset); !crossing.empty()) {
+    report.reason = crossing;
+    return report;
+  }
   puzzle.Initialize();
   const auto lines = LinesBySegment(preset);
   int drawnUpTo = 0;  // segments whose lines have all been drawn

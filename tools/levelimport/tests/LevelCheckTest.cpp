@@ -60,19 +60,12 @@ TEST(CheckPreset, SolvesASoundLevel) {
 TEST(CheckPreset, TellsWhyALevelCannotBePlayed) {
   // Vertex 3 moved past side 1-2: the required lines 0-3 and 1-2 cross.
   const std::string folded = Replace(kOneSegment, R"("x":-1,"y":1)", R"("x":2,"y":0.5)");
-  // Segment 1 has no line of its own: it opens with nothing to draw.
-  constexpr const char* stalled =
-      R"({"index":0,"position":{"x":-1,"y":-1},"requiredConnections":[{"list":[1,2]},{"list":[]},{"list":[3]}]},)"
-      R"({"index":1,"position":{"x":1,"y":-1},"requiredConnections":[{"list":[0,2]}]},)"
-      R"({"index":2,"position":{"x":1,"y":1},"requiredConnections":[{"list":[0,1]},{"list":[]},{"list":[3]}]},)"
-      R"({"index":3,"position":{"x":-1,"y":1},"requiredConnections":[{"list":[]},{"list":[]},{"list":[0,2]}]})";
   const struct {
     const char* name;
     std::string json;
     const char* reason;
   } cases[] = {
-      {"crossing lines", Square(Triangles(0, 0).c_str(), folded.c_str(), 1), "crosses or touches the drawn line"},
-      {"a segment with nothing to draw", Square(Triangles(0, 2).c_str(), stalled, 3), "does not complete"},
+      {"crossing lines", Square(Triangles(0, 0).c_str(), folded.c_str(), 1), "the required lines 1-2 and 0-3 cross"},
       {"segments that never open", Square(Triangles(0, 0).c_str(), kOneSegment, 3), "later segments never open"},
       {"markers that overlap at full zoom",
        Replace(Square(Triangles(0, 0).c_str(), Replace(kOneSegment, R"("x":-1,"y":1)", R"("x":-0.98,"y":-0.9)").c_str(), 1),
@@ -88,7 +81,7 @@ TEST(CheckPreset, TellsWhyALevelCannotBePlayed) {
     EXPECT_NE(report.reason.find(c.reason), std::string::npos) << c.name << ": " << report.reason;
   }
   // Levels made before segments were sized by their framing get the overlap reported, not refused.
-  const CheckReport older = CheckPreset(Read(cases[4].json), true);
+  const CheckReport older = CheckPreset(Read(cases[std::size(cases) - 1].json), true);
   EXPECT_TRUE(older.passed) << older.reason;
   EXPECT_EQ(older.framingOverlaps, 1);
 }

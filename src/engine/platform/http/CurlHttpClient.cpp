@@ -11,9 +11,23 @@
 namespace plenora::engine {
 namespace {
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
+struct Body {
+  std::string text;
+  std::size_t limit = 0;  // 0: none
+  bool tooLarge = false;
+};
+
+// Receives the answer as decoded, so a small compressed answer that unpacks past the limit
+// ends here without ever being held whole.
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* target) {
+  auto& body = *static_cast<Body*>(target);
+  const std::size_t bytes = size * count;
+  if (body.limit != 0 && bytes > body.limit - body.text.size()) {
+    body.tooLarge = true;
+    return 0;  // curl aborts the transfer
+  }
+  body.text.append(data, bytes);
+  return bytes;
 }
 
 int CheckStop(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -42,8 +56,13 @@ bool Download(const HttpRequest& request, std::atomic<bool>& stopping, HttpRespo
   curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
   curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  Body body{{}, request.maxBodyBytes};
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+  if (request.maxBodyBytes != 0) {
+    // An announced length past the limit is refused before anything is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+  }
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckStop);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
@@ -53,13 +72,15 @@ bool Download(const HttpRequest& request, std::atomic<bool>& stopping, HttpRespo
   curl_easy_cleanup(curl);
 
   if (code == CURLE_ABORTED_BY_CALLBACK && stopping.load()) return false;
-  if (code != CURLE_OK) {
+  if (body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    response.error = "the answer is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+  } else if (code != CURLE_OK) {
     response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
     response.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
-    response.body.clear();
   } else if (response.statusCode >= 400) {
     response.error = "HTTP " + std::to_string(response.statusCode);
   }
+  if (code == CURLE_OK && !body.tooLarge) response.body = std::move(body.text);
   return true;
 }
 

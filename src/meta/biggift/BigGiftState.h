@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+
+namespace plenora {
+
+enum class BigGiftState : std::int32_t { Showing = 0, Shown = 1, Opening = 2, Open = 3, Hidden = 4 };
+enum class UIBigGiftScreenState : std::int32_t { Showing = 0, Shown = 1, Complete = 2, Hiding = 3, Hidden = 4 };
+
+}  // namespace plenora
