@@ -20,7 +20,11 @@ bool IsResting(const std::string& trigger) { return trigger == "Default" || trig
 }  // namespace
 
 PuzzleVertexView::PuzzleVertexView(PuzzleMarkersBatch& batch, engine::Node& layer, std::string markerTemplate)
-    : batch(batch), layer(layer), markerTemplate(std::move(markerTemplate)) {}
+    : batch(&batch), layer(&layer), markerTemplate(std::move(markerTemplate)) {}
+
+void PuzzleVertexView::BatchChanged() const {
+  if (auto* b = batch.Get()) b->MarkersChanged();
+}
 
 PuzzleVertexView::~PuzzleVertexView() {
   if (data) data->OnUpdated.Remove(this, &PuzzleVertexView::Vertex_OnUpdated);
@@ -47,7 +51,7 @@ void PuzzleVertexView::UpdateState() {
   // A finished vertex leaves nothing behind but what something still points at.
   if (!shown && !pinned) Release();
   Refresh();
-  batch.MarkersChanged();
+  BatchChanged();
 }
 
 void PuzzleVertexView::UpdateSize() {
@@ -60,7 +64,7 @@ void PuzzleVertexView::Place(engine::Vec2 localPosition, float markerScale) {
   position = localPosition;
   scale = markerScale;
   Refresh();
-  if (shown) batch.MarkersChanged();
+  if (shown) BatchChanged();
 }
 
 bool PuzzleVertexView::IsTouched(engine::Vec2 touchPosition, float& distance, float minRadius) const {
@@ -91,7 +95,7 @@ void PuzzleVertexView::Trigger(const char* name) {
   restingFor = 0.0f;
   // The batch draws the resting states; anything else plays on a node of its own.
   if (!IsLive() && (resting || !GoLive())) {
-    batch.MarkersChanged();
+    BatchChanged();
     return;
   }
   if (auto* parts = LiveParts())
@@ -105,11 +109,13 @@ engine::Node* PuzzleVertexView::Anchor() {
 }
 
 bool PuzzleVertexView::GoLive() {
-  engine::Node* made = engine::Templates::Instantiate(markerTemplate, &layer);
-  if (!made) made = layer.CreateChild("Vertex");  // without a template the hand still finds the place
+  engine::Node* parent = layer.Get();
+  if (!parent) return false;
+  engine::Node* made = engine::Templates::Instantiate(markerTemplate, parent);
+  if (!made) made = parent->CreateChild("Vertex");  // without a template the hand still finds the place
   made->SetName("Vertex " + std::to_string(data ? data->Index() : -1));
   node = made;
-  batch.WatchLive(this);
+  if (auto* b = batch.Get()) b->WatchLive(this);
   if (auto* parts = LiveParts(); parts && parts->debugLabel && data)
     parts->debugLabel->SetText(std::to_string(data->Index()));
   Refresh();
@@ -117,14 +123,14 @@ bool PuzzleVertexView::GoLive() {
   if (auto* parts = LiveParts(); parts && !IsResting(trigger))
     if (auto* animator = parts->Animator(); animator && animator->HasClip(left <= 0 ? "Incorrect" : "Default"))
       animator->SetTrigger(left <= 0 ? "Incorrect" : "Default");
-  batch.MarkersChanged();
+  BatchChanged();
   return true;
 }
 
 void PuzzleVertexView::Release() {
   if (auto* n = node.Get()) engine::Destroy(n);
   node.Reset();
-  batch.MarkersChanged();
+  BatchChanged();
 }
 
 void PuzzleVertexView::Refresh() {

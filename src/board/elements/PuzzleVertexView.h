@@ -76,10 +76,12 @@ class PuzzleVertexView : public engine::Object {
   bool GoLive();
   void Release();
   void Refresh();  // the live node follows the state
+  void BatchChanged() const;
   PuzzleVertexMarker* LiveParts() const;
 
-  PuzzleMarkersBatch& batch;
-  engine::Node& layer;
+  // By handle: the board's layers may go before the views when a scene is torn down.
+  engine::Handle<PuzzleMarkersBatch> batch;
+  engine::Handle<engine::Node> layer;
   std::string markerTemplate;
   PuzzleVertex* data = nullptr;
   engine::Handle<engine::Node> node;
