@@ -16,7 +16,7 @@ bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
 
 void AddSprite(engine::UiMesh& mesh, engine::Vec2 min, engine::Vec2 max, engine::Color colour,
                const PuzzleMarkerAtlas::Sprite& sprite) {
-  mesh.AddQuad(min, max, colour, sprite.uvMin, sprite.uvMax);
+  mesh.AddSpriteQuad(min, max, colour, sprite.uvMin, sprite.uvMax);
 }
 }  // namespace
 

@@ -97,15 +97,8 @@ void Image::PopulateRounded(UiMesh& mesh, const Rect& r) const {
     return Vec2{region_.x + u * region_.width, region_.y + v * region_.height};
   };
   const Color colour = GetColor();
-  // Cut along the a-c diagonal: a rectangle the renderer copies on its own would blend apart
-  // from the fans beside it and show a seam where they meet.
   auto quad = [&](Vec2 min, Vec2 max) {
-    if (max.x <= min.x || max.y <= min.y) return;
-    const Vec2 corners[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
-    int at[4];
-    for (int k = 0; k < 4; ++k) at[k] = mesh.AddVertex(corners[k], colour, uvOf(corners[k]));
-    mesh.AddTriangle(at[0], at[1], at[2]);
-    mesh.AddTriangle(at[0], at[2], at[3]);
+    if (max.x > min.x && max.y > min.y) mesh.AddQuad(min, max, colour, uvOf(min), uvOf(max));
   };
   quad({r.x + radius, r.y}, {r.x + r.width - radius, r.y + r.height});
   quad({r.x, r.y + radius}, {r.x + radius, r.y + r.height - radius});

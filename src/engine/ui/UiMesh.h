@@ -27,10 +27,18 @@ struct UiMesh {
     return static_cast<int>(vertices.size()) - 1;
   }
   void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
-  // Corners in order bottom-left, top-left, top-right, bottom-right. Cut along the b-d diagonal:
-  // the software renderer recognises that pair as a rectangle and copies it in one go instead
-  // of rasterising two triangles.
+  // Corners in order bottom-left, top-left, top-right, bottom-right.
   void AddQuad(Vec2 min, Vec2 max, Color color, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1}) {
+    const int a = AddVertex(min, color, uvMin);
+    const int b = AddVertex({min.x, max.y}, color, {uvMin.x, uvMax.y});
+    const int c = AddVertex(max, color, uvMax);
+    const int d = AddVertex({max.x, min.y}, color, {uvMax.x, uvMin.y});
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+  }
+  // The same quad cut along its b-d diagonal: the software renderer copies such a pair as one
+  // rectangle. Cheaper for many small sprites, dearer for large scaled pictures.
+  void AddSpriteQuad(Vec2 min, Vec2 max, Color color, Vec2 uvMin, Vec2 uvMax) {
     const int a = AddVertex(min, color, uvMin);
     const int b = AddVertex({min.x, max.y}, color, {uvMin.x, uvMax.y});
     const int c = AddVertex(max, color, uvMax);
