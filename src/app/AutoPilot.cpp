@@ -129,17 +129,31 @@ std::optional<AutoPilot::Target> DragToward(const std::string& what, engine::Vec
 // is dragged toward it.
 std::optional<AutoPilot::Target> FindNextLevel() {
   const Inventory* inventory = Director::Inventory();
-  if (!inventory || !LevelButton::isLevelTransitionAvailable()) return std::nullopt;
+  // The map's buttons stay in place under the daily tab, whose calendar a drag would move.
+  if (!inventory || !LevelButton::isLevelTransitionAvailable() || !UIBottomOverlayScreen::isCollection())
+    return std::nullopt;
   struct Candidate {
     LevelButton* button;
     engine::Canvas* canvas;
   };
   std::vector<Candidate> candidates;
+  bool allBuiltDone = true;  // every level button built so far is finished
+  bool anyBuilt = false;
   for (engine::Canvas* canvas : CanvasesTopmostFirst())
-    for (LevelButton* button : canvas->GetNode()->GetComponentsInChildren<LevelButton>())
-      if (button->Config() && button->isUnlocked && !inventory->IsLevelComplete(button->Config()->id))
-        candidates.push_back({button, canvas});
-  if (candidates.empty()) return std::nullopt;
+    for (LevelButton* button : canvas->GetNode()->GetComponentsInChildren<LevelButton>()) {
+      if (!button->Config()) continue;
+      anyBuilt = true;
+      const bool done = inventory->IsLevelComplete(button->Config()->id);
+      allBuiltDone = allBuiltDone && done;
+      if (button->isUnlocked && !done) candidates.push_back({button, canvas});
+    }
+  if (candidates.empty()) {
+    // The map builds only the blocks near the view; a returning player's map opens at the top,
+    // over finished blocks, so the next level lies further down.
+    if (!anyBuilt || !allBuiltDone) return std::nullopt;
+    const float below = 2.0f * static_cast<float>(engine::Input::Current().ScreenSize().height);
+    return DragToward("the map past the finished pictures", {0, below});
+  }
   const int next = std::min_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
                      return a.button->Number() < b.button->Number();
                    })->button->Number();
@@ -194,7 +208,9 @@ DailyStep FindDailyStep() {
     const auto away = canvas ? ScreenCentre(*cell->GetNode(), *canvas->RootCanvas()) : std::nullopt;
     return {true, away ? DragToward("the calendar toward " + what, *away) : std::nullopt};
   }
-  return {true, std::nullopt};
+  // Its month was recycled away; today's month is the newest, at the top.
+  const float above = -static_cast<float>(engine::Input::Current().ScreenSize().height);
+  return {true, DragToward("the calendar toward today", {0, above})};
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // reward, skipping, closing a notice, a button a tutorial points at, opening chests while keys
 // last, one video for more keys or for the big gift, no thanks, the next level on the map) with a
 // tap of finger 0, through the same input a real finger gives, so the screens' own click handling
-// runs. A next level that lies off the screen is brought in by dragging the map, as a player would.
+// runs. A next level or today's calendar cell that lies off the screen is brought in by dragging the
+// map or the calendar, as a player would.
 #include <deque>
 #include <optional>
 #include <string>

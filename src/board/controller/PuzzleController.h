@@ -95,7 +95,7 @@ class PuzzleController : public engine::Component {
   std::unique_ptr<GameplayPuzzleServices> services;
   std::unique_ptr<Puzzle> data;
   PuzzleAutoPlayer autoPlayer;
-  engine::Handle<PuzzleView> view;
+  engine::Handle<PuzzleView> view;  // the view may go before the controller
   engine::Canvas* canvas = nullptr;
   std::string levelID;
   bool registered = false;

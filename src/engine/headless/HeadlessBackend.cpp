@@ -33,8 +33,7 @@ void HeadlessBackend::CreateTarget() {
   }
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
   // Layouts built before the first frame already see this screen.
-  Input::Write().SetScreen(PixelSize{options_.width, options_.height}, options_.dpi,
-                           PixelRect{0, 0, options_.width, options_.height});
+  Input::Write().SetScreen(PixelSize{options_.width, options_.height}, options_.dpi, SafeArea());
 }
 
 void HeadlessBackend::DestroyTarget() {
@@ -52,9 +51,14 @@ void HeadlessBackend::Resize(int width, int height) {
   CreateTarget();
 }
 
+PixelRect HeadlessBackend::SafeArea() const {
+  if (options_.safeArea.width > 0 && options_.safeArea.height > 0) return options_.safeArea;
+  return PixelRect{0, 0, options_.width, options_.height};
+}
+
 void HeadlessBackend::PollInput(InputState& state, int frame) {
   const PixelSize size{options_.width, options_.height};
-  state.SetScreen(size, options_.dpi, PixelRect{0, 0, size.width, size.height});
+  state.SetScreen(size, options_.dpi, SafeArea());
   script_.Apply(frame, state);
 }
 

@@ -18,6 +18,7 @@ struct HeadlessOptions {
   int height = 960;
   float frameTime = 1.0f / 60.0f;
   float dpi = 0.0f;  // what the "screen" reports; 0 is unknown
+  PixelRect safeArea;  // in pixels, y from the top; empty: the whole screen is safe
 };
 
 class HeadlessBackend : public Backend {
@@ -41,6 +42,7 @@ class HeadlessBackend : public Backend {
 
  private:
   void CreateTarget();
+  PixelRect SafeArea() const;
   void DestroyTarget();
 
   HeadlessOptions options_;

@@ -49,6 +49,11 @@ void InputState::TouchDown(int fingerId, Vec2 position) {
     TouchMove(fingerId, position);
     return;
   }
+  // Without multi-touch a second finger is not seen at all while the first is down.
+  if (!multiTouchEnabled_ && std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
+        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+      }))
+    return;
   touches_.push_back(Touch{fingerId, TouchPhase::Began, position, Vec2{}});
 }
 

@@ -58,6 +58,8 @@ class InputState {
   void MouseWheelEvent(Vec2 steps) { wheel_ = wheel_ + steps; }
   void KeyEvent(Key key, bool down);
   void SetMousePresent(bool present) { mousePresent_ = present; }
+  bool MultiTouchEnabled() const { return multiTouchEnabled_; }
+  void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
   void SetScreen(PixelSize size, float dpi, PixelRect safeArea);
   void SetFocus(bool focused);  // losing focus releases keys and buttons: their ups never come
   void SetMinimised(bool minimised);
@@ -85,6 +87,7 @@ class InputState {
   Vec2 mousePosition_;
   Vec2 wheel_;
   bool mousePresent_ = false;
+  bool multiTouchEnabled_ = true;
   float dpi_ = 0;
   PixelSize screenSize_;
   PixelRect safeArea_;

@@ -112,9 +112,13 @@ void Renderer::Flush() {
       // through a temporary surface, so this is most of its cost.
       const bool unblended = batchTexture_ == nullptr && batchOpaque_;  // set per run (DrawTriangles)
       if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_RenderGeometry(renderer_, sdlTexture, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
-                         static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                         static_cast<int>(batchIndices_.size()));
+      if (SDL_RenderGeometry(renderer_, sdlTexture, reinterpret_cast<const SDL_Vertex*>(batchVertices_.data()),
+                             static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                             static_cast<int>(batchIndices_.size())) != 0 &&
+          !geometryFailureLogged_) {
+        geometryFailureLogged_ = true;  // once: it would repeat every frame
+        Log::Error(std::string("[Renderer] a batch of triangles was not drawn: ") + SDL_GetError());
+      }
       if (unblended) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       ++drawCalls_;
     }

@@ -54,6 +54,7 @@ class Renderer {
   std::vector<int> remap_;  // a mesh's vertex -> its place in the run (reused)
   std::optional<PixelRect> clip_;
   int drawCalls_ = 0;
+  bool geometryFailureLogged_ = false;
 };
 
 }  // namespace plenora::engine

@@ -129,11 +129,13 @@ void Image::PopulateRounded(UiMesh& mesh, const Rect& r) const {
   const float feather = UnitsPerPixel();
   if (feather <= 0.0f) return;
   const Color clear = colour.WithAlpha(0.0f);
+  // The rim lies a pixel outside the rect: its texture coordinates stay on the edge, since the
+  // renderer refuses a whole batch with any coordinate outside [0, 1].
   auto rim = [&](int inner0, int inner1, Vec2 out0, Vec2 out1) {
-    const Vec2 p0 = mesh.vertices[static_cast<std::size_t>(inner0)].position + out0 * feather;
-    const Vec2 p1 = mesh.vertices[static_cast<std::size_t>(inner1)].position + out1 * feather;
-    const int o0 = mesh.AddVertex(p0, clear, uvOf(p0));
-    const int o1 = mesh.AddVertex(p1, clear, uvOf(p1));
+    const Vec2 e0 = mesh.vertices[static_cast<std::size_t>(inner0)].position;
+    const Vec2 e1 = mesh.vertices[static_cast<std::size_t>(inner1)].position;
+    const int o0 = mesh.AddVertex(e0 + out0 * feather, clear, uvOf(e0));
+    const int o1 = mesh.AddVertex(e1 + out1 * feather, clear, uvOf(e1));
     mesh.AddTriangle(inner0, o0, o1);
     mesh.AddTriangle(inner0, o1, inner1);
   };

@@ -17,6 +17,7 @@ namespace plenora {
 class AudioMrg;
 class GameTip;
 class KivAdsManager;
+class SettingView;
 
 struct RunningGame {
   // frame/
@@ -53,6 +54,8 @@ struct RunningGame {
   bool isVibrateActive = true;       // AudioMrg::isVibrateActive
   bool exitViewShowing = false;      // ExitView::IsShowing
   float exitViewTimeScale = 1.0f;    // ExitView::tmpTimeScale: the time scale the exit panel paused
+  bool settingViewShowing = false;   // SettingView::IsShowing
+  SettingView* settingView = nullptr;  // SettingView::instance: the channel's kept settings panel
 
   static RunningGame& Current() {
     static RunningGame game;

@@ -2,6 +2,7 @@
 // analytics) to be up. Kept apart from Configure, which needs nothing but the save file.
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "frame/InvalidOperationError.h"
 #include "frame/director/Director.h"
 #include "frame/director/GlobalSettings.h"
@@ -14,7 +15,9 @@
 #include "puzzle/content/ContentManager.h"
 #include "services/audio/SoundsManager.h"
 #include "services/host/AppHost.h"
+#include "services/notifications/NotificationsManager.h"
 #include "services/remoteconfig/IRemoteConfig.h"
+#include "services/styles/PlayerStyle.h"
 #include "tutorials/TutorialController.h"
 
 namespace plenora {
@@ -34,12 +37,14 @@ void Director::Initialize() {
   deviceInfo_->UpdateRatioData();
 
   if (!inventory_) engine::Log::Info("Inventory = null");
+  // The player's own choice in the settings wins over the remote style.
   std::string style;
-  if (inventory_ && remote.TryGetValue("style", style)) inventory_->Style(style);
+  if (inventory_ && (PlayerStyle::TryGetChoice(style) || remote.TryGetValue("style", style))) inventory_->Style(style);
 
   bool notificationsEnabled = false;
   remote.TryGetValue("is_push_notifications_enabled", notificationsEnabled);
-  if (notificationsEnabled) engine::Log::Warning("[Director] notifications are enabled remotely but this build has no notifications manager");
+  if (notificationsEnabled)
+    notifications_ = std::make_shared<NotificationsManager>(engine::Platform::Notifications(), NotificationsManager::Today());
 
   // The ranks come with the settings asset; a Director configured without them reads them here.
   if (!globalSettings_->ranksCollection) globalSettings_->ranksCollection = UserRanksCollection::Load();

@@ -36,6 +36,7 @@ class UIChallengeCup : public engine::Component {
   // The cup's picture (its address; empty keeps the drawn cup) and its label.
   void Setup(const std::string& picture, int stars, const std::string& text);
   void UpdateView(int starsCount);
+  int StarsCount() const { return starsCount_; }
 
  protected:
   void OnDestroy() override;

@@ -14,6 +14,7 @@
 #include "scenes/collection/CollectionParts.h"
 #include "scenes/complete/RewardIcons.h"
 #include "scenes/rewards/FacetShape.h"
+#include "services/audio/ButtonFeedback.h"
 
 namespace plenora::challenge_templates {
 namespace {
@@ -30,6 +31,7 @@ engine::Button* PillButton(Build& parent, const char* name, Vec2 size, engine::C
   pill.Anchor({0.5f, 0}).Pivot({0.5f, 0}).Size(size).Position({0, 30});
   Rounded(pill, fill, size.y * 0.5f)->SetRaycastTarget(true);
   auto* button = pill->AddComponent<engine::Button>();
+  pill.Add<ButtonFeedback>();
   button->SetTargetGraphic(pill->GetComponent<engine::Image>());
   return button;
 }
@@ -119,6 +121,7 @@ void BuildCell(engine::Node& root) {
   face.Stretch();
   Rounded(face, kCard, kCardRadius)->SetRaycastTarget(true);
   cell->selfButton = root.AddComponent<engine::Button>();
+  root.AddComponent<ButtonFeedback>();
   cell->selfButton->SetTargetGraphic(face->GetComponent<engine::Image>());
   Pictures(b, *cell);
   Marks(b, *cell);

@@ -7,11 +7,13 @@
 #include "engine/ui/Text.h"
 #include "meta/challenge/UIChallengeCups.h"
 #include "meta/challenge/UIChallengeScreen.h"
+#include "meta/challenge/StylesChallengeCupSelector.h"
 #include "meta/challenge/UIChallengeScroll.h"
 #include "scenes/challenge/ChallengeLook.h"
 #include "scenes/challenge/ChallengeTemplates.h"
 #include "scenes/collection/CollectionLook.h"
 #include "scenes/collection/CollectionParts.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora::challenge_templates {
 namespace {
@@ -32,8 +34,12 @@ UIChallengeCup* Cup(Build& bar, int i, engine::Color achieved) {
   component->lockedColor = kCupLocked;
   component->achivedColor = achieved;
   component->lockedPictureColor = kLockedCupPicture;
+  cup->AddComponent<StylesChallengeCupSelector>()->styles = {
+      {"default", kCupLocked, achieved},
+      {"dark", palette::dark::kUnaffordable, achieved},
+  };
   Build drawn = cup.Child("Drawn");
-  drawn.Stretch();
+  drawn.Stretch().Add<KeepLook>();  // its colour follows the cup's state and style rows
   component->drawnCup = Rounded(drawn, kCupLocked, 52);
   Build bowl = drawn.Child("Bowl");
   bowl.Anchor(Vec2::Half()).Size({54, 40}).Position({0, 14});
@@ -45,7 +51,7 @@ UIChallengeCup* Cup(Build& bar, int i, engine::Color achieved) {
   foot.Anchor(Vec2::Half()).Size({40, 12}).Position({0, -28});
   Rounded(foot, engine::Color::White(), 5);
   Build picture = cup.Child("Picture");
-  picture.Stretch(-8).Active(false).With<engine::Image>([&](engine::Image& i) {
+  picture.Stretch(-8).Active(false).Add<KeepLook>().With<engine::Image>([&](engine::Image& i) {
     i.SetRaycastTarget(false);
     component->image = &i;
   });

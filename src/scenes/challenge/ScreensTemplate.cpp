@@ -11,6 +11,7 @@
 #include "scenes/complete/RewardIcons.h"
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/UIPalette.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora::challenge_templates {
 
@@ -62,10 +63,10 @@ void BuildAddGems(engine::Node& root) {
 }
 
 void Register() {
-  engine::Templates::Register(kCell, &BuildCell);
-  engine::Templates::Register(kMonth, &BuildMonth);
-  UIScreenTemplates::Register<UIChallengeUnlockedScreen>(kUnlocked, &BuildUnlocked);
-  UIScreenTemplates::Register<AddGemsPopUp>(kAddGems, &BuildAddGems);
+  engine::Templates::Register(kCell, styling::Styled(&BuildCell));
+  engine::Templates::Register(kMonth, styling::Styled(&BuildMonth));
+  UIScreenTemplates::Register<UIChallengeUnlockedScreen>(kUnlocked, styling::Styled(&BuildUnlocked));
+  UIScreenTemplates::Register<AddGemsPopUp>(kAddGems, styling::Styled(&BuildAddGems));
 }
 
 }  // namespace plenora::challenge_templates

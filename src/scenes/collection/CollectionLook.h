@@ -24,5 +24,6 @@ inline constexpr engine::Color kTabBar = palette::kWhite;
 inline constexpr float kCardRadius = 44.0f;
 inline constexpr float kHeaderHeight = 300.0f;
 inline constexpr float kTabBarHeight = 210.0f;
+inline constexpr float kSafeBottomRise = 40.0f;  // the tab bar over a bottom inset
 
 }  // namespace plenora::collection_look

@@ -14,6 +14,7 @@
 #include "meta/collection/UICompleteToUnlockScreen.h"
 #include "scenes/collection/CollectionLook.h"
 #include "scenes/collection/CollectionParts.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora::collection_templates {
 namespace {
@@ -61,10 +62,10 @@ void BuildTutorialView(engine::Node& root) {
 }
 
 void Register() {
-  engine::Templates::Register(kLevelButton, &BuildLevelButton);
-  engine::Templates::Register(kLevelsBlock, &BuildLevelsBlock);
-  engine::Templates::Register(kTutorialView, &BuildTutorialView);
-  UIScreenTemplates::Register<UICompleteToUnlockScreen>(kCompleteToUnlock, &BuildCompleteToUnlock);
+  engine::Templates::Register(kLevelButton, styling::Styled(&BuildLevelButton));
+  engine::Templates::Register(kLevelsBlock, styling::Styled(&BuildLevelsBlock));
+  engine::Templates::Register(kTutorialView, styling::Styled(&BuildTutorialView));
+  UIScreenTemplates::Register<UICompleteToUnlockScreen>(kCompleteToUnlock, styling::Styled(&BuildCompleteToUnlock));
 }
 
 }  // namespace plenora::collection_templates

@@ -12,6 +12,7 @@
 #include "scenes/collection/CollectionParts.h"
 #include "scenes/collection/CollectionTemplates.h"
 #include "scenes/ui/UIPalette.h"
+#include "services/audio/ButtonFeedback.h"
 
 namespace plenora::collection_templates {
 namespace {
@@ -72,6 +73,7 @@ void BuildLevelButton(engine::Node& root) {
   face.Stretch();
   Rounded(face, kCard, kCardRadius)->SetRaycastTarget(true);
   button->button = root.AddComponent<engine::Button>();
+  root.AddComponent<ButtonFeedback>();
   button->button->SetTargetGraphic(face->GetComponent<engine::Image>());
 
   Build content = b.Child("Content");

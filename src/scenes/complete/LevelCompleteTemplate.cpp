@@ -29,6 +29,7 @@
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora::complete_templates {
 
@@ -257,7 +258,7 @@ void BuildLevelCompleteScreen(engine::Node& root) {
 }
 
 void Register() {
-  UIScreenTemplates::Register<UILevelCompleteScreen>(std::string(kLevelCompleteScreen), &BuildLevelCompleteScreen);
+  UIScreenTemplates::Register<UILevelCompleteScreen>(std::string(kLevelCompleteScreen), styling::Styled(&BuildLevelCompleteScreen));
   gift_templates::Register();  // the screens its gift and chest roads open
 }
 

@@ -23,6 +23,7 @@ void Register() {
     if (auto* exitNode = engine::Templates::Instantiate(ui_templates::kExitView, &root))
       detector->SetExitView(exitNode->GetComponentInChildren<ExitView>(true));
     engine::Templates::Instantiate(ui_templates::kStorageNotice, &root);
+    engine::Templates::Instantiate(ui_templates::kSettingView, &root);
   });
 }
 

@@ -12,9 +12,12 @@
 #include "board/elements/PuzzleHintLabel.h"
 #include "board/input/PuzzleInput.h"
 #include "board/overlay/GameplayOverlay.h"
+#include "board/pointers/PuzzleOffscreenHelper.h"
 #include "board/view/PuzzleView.h"
+#include "board/view/StylesPuzzleViewSelector.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Clips.h"
+#include "engine/ui/UiClips.h"
 #include "engine/core/Build.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
@@ -23,10 +26,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/shop/ShopHintsPopUp.h"
+#include "frame/ui/safearea/SafeAreaHelper.h"
 #include "scenes/gameplay/GameplayLook.h"
 #include "scenes/gameplay/GameplayTemplates.h"
 #include "scenes/gameplay/ShopHintsTemplate.h"
+#include "scenes/rewards/FacetShape.h"
 #include "scenes/tutorials/TutorialTemplates.h"
+#include "scenes/ui/Styling.h"
+#include "services/audio/ButtonFeedback.h"
 
 namespace plenora {
 
@@ -65,6 +72,9 @@ void BuildBoard(Build& canvas) {
         view.markerLook = look::MarkerLook();
         view.cameraMovementCurve = Ease::InOutCubic;
         view.cameraMovementDuration = 0.6f;
+      });
+      board.With<StylesPuzzleViewSelector>([](StylesPuzzleViewSelector& lines) {
+        lines.styles = {{"default", look::kLine}, {"dark", palette::dark::kLine}};
       });
     });
     // Over the board and under the buttons: touches on a button never reach the board.
@@ -165,6 +175,7 @@ void BuildPauseView(Build& overlay) {
             i.SetColor(colour);
           });
           made = b->AddComponent<Button>();
+          b.Add<ButtonFeedback>();
           b.Child("Label", [&](Build& l) {
             l.Stretch();
             Label(l, text, 44.0f, ink);
@@ -185,14 +196,48 @@ void BuildShop(Build& overlay, HintButton& hint) {
   hint.OnShopRequested().AddListener(shop, &ShopHintsPopUp::Show);
 }
 
+// An arrow inside the board's edge toward the nearest vertex that still needs lines but lies
+// outside the view; it only shows while the board is zoomed in far enough to hide one.
+void BuildOffscreenPointer(Build& overlay) {
+  // Kept clear of notches and rounded corners.
+  Build safe = overlay.Child("PointerSafeArea");
+  safe.Stretch().Add<SafeAreaHelper>();
+  safe.Child("OffscreenPointer", [](Build& area) {
+    area.Stretch().Size({-80.0f, -(kTopBar + kBottomBar) - 40.0f}).Position({0, (kBottomBar - kTopBar) * 0.5f});
+    auto* helper = area->AddComponent<PuzzleOffscreenHelper>();
+    helper->vertexType = VertexType::Closest;
+    area.Child("Arrow", [&](Build& arrow) {
+      arrow.Anchor(engine::Vec2::Half()).Size({64, 64});
+      auto* group = arrow->AddComponent<CanvasGroup>();
+      group->alpha = 0.0f;
+      group->blocksRaycasts = false;
+      arrow.With<FacetShape>([](FacetShape& head) {
+        head.SetFacets(FacetShape::TriangleUp());
+        head.SetColor(look::kSelected);
+        head.SetRaycastTarget(false);
+      });
+      helper->pointer = &arrow.GetNode();
+    });
+    auto* animator = area->AddComponent<Animator>();
+    animator->Clip("Show")
+        .Add(clips::Fade(1.0f, 0.2f).On("Arrow"))
+        .Add(clips::ScalePop(0.25f, 1.15f, 0.6f).On("Arrow"))
+        .OnEnd("Animator_OnShowed");
+    animator->Clip("Hide").Add(clips::Fade(0.0f, 0.15f, Ease::InQuad).On("Arrow")).OnEnd("Animator_OnHidden");
+    helper->animator = animator;
+  });
+}
+
 void BuildOverlay(Build& canvas) {
   canvas.Child("Overlay", [](Build& overlay) {
     HintButton* hint = nullptr;
     overlay.Stretch().Add<GameplayOverlay>();
+    BuildOffscreenPointer(overlay);
     overlay.Child("TopBar", [](Build& top) {
       top.Anchors({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size({0, kTopBar});
       Node* back = RoundButton(top, "ReturnButton", "<", {0, 0.5f}, {120, -10}, 60.0f);
       back->AddComponent<ReturnButton>()->button = back->GetComponent<Button>();
+      back->AddComponent<ButtonFeedback>();
       top.Child("HintLabel", [](Build& l) {
         l.Anchors({0, 0.5f}, {1, 0.5f}).Size({-480, 160}).Position({0, -10});
         Text& text = Label(l, "", 38.0f, look::kInk);
@@ -229,7 +274,7 @@ void GameplayScene::Build(Node& root) {
 void GameplayScene::Register() {
   GameplayTemplates::Register();
   tutorial_templates::Register();
-  Scenes::Register(std::string(kAddress), &GameplayScene::Build);
+  Scenes::Register(std::string(kAddress), styling::Styled(&GameplayScene::Build));
 }
 
 }  // namespace plenora

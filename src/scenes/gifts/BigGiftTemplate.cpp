@@ -24,6 +24,7 @@
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora::gift_templates {
 
@@ -142,8 +143,8 @@ void BuildBigGiftScreen(engine::Node& root) {
 }
 
 void Register() {
-  UIScreenTemplates::Register<UIChestRoomScreen>(std::string(kChestRoomScreen), &BuildChestRoomScreen);
-  UIScreenTemplates::Register<UIBigGiftScreen>(std::string(kBigGiftScreen), &BuildBigGiftScreen);
+  UIScreenTemplates::Register<UIChestRoomScreen>(std::string(kChestRoomScreen), styling::Styled(&BuildChestRoomScreen));
+  UIScreenTemplates::Register<UIBigGiftScreen>(std::string(kBigGiftScreen), styling::Styled(&BuildBigGiftScreen));
 }
 
 }  // namespace plenora::gift_templates

@@ -25,6 +25,7 @@
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
+#include "services/audio/ButtonFeedback.h"
 
 namespace plenora::gift_templates {
 
@@ -89,7 +90,8 @@ UIChestRoomRewardCell* Chest(engine::Node& grid, int index) {
       .Size(kChestSize)
       .Position({(column - 1) * kChestStep.x, kGridTop - row * kChestStep.y})
       .With<engine::Image>([](engine::Image& i) { i.SetColor(Color::Clear()); })
-      .Add<engine::Button>();
+      .Add<engine::Button>()
+      .Add<ButtonFeedback>();
   Build glow(chest.GetNode(), "Glow");
   glow.Anchor(Vec2::Half()).Size({230, 230});
   shapes::Rounded(glow, gift_parts::kGold.WithAlpha(0.35f), 110.0f);

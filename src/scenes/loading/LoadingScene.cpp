@@ -9,6 +9,7 @@
 #include "game/startup/GlobalSettingsAsset.h"
 #include "scenes/essentials/EssentialObjects.h"
 #include "scenes/loading/LoadingMosaic.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora {
 
@@ -17,7 +18,8 @@ using engine::Color;
 using engine::Text;
 
 void LoadingScene::Register(std::function<void(AppLoader&)> configure) {
-  engine::Scenes::Register(std::string(kAddress), [configure](engine::Node& root) { Build(root, configure); });
+  engine::Scenes::Register(std::string(kAddress),
+                           styling::Styled([configure](engine::Node& root) { Build(root, configure); }));
 }
 
 void LoadingScene::Build(engine::Node& root, const std::function<void(AppLoader&)>& configure) {

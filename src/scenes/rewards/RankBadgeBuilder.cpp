@@ -10,6 +10,7 @@
 #include "scenes/rewards/RewardsParts.h"
 #include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora::rewards_parts {
 
@@ -50,7 +51,8 @@ UserRankView* BuildUserRankView(engine::Node& parent, engine::Vec2 size) {
   disc.Stretch();
   Rounded(disc, rewards_look::kIconDisc, iconSize * 0.5f);
   engine::Image* icon = nullptr;
-  Build(frame.GetNode(), "Icon").Stretch(iconSize * 0.1f).With<engine::Image>([](engine::Image& i) {
+  // The rank's picture loads later: a style leaves it as drawn.
+  Build(frame.GetNode(), "Icon").Stretch(iconSize * 0.1f).Add<KeepLook>().With<engine::Image>([](engine::Image& i) {
     i.SetRaycastTarget(false);
   }).Ref(icon);
 

@@ -19,6 +19,7 @@
 #include "scenes/ui/PopupParts.h"
 #include "scenes/ui/Shapes.h"
 #include "scenes/ui/UIPalette.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora::screens_templates {
 
@@ -74,7 +75,8 @@ void Picture(engine::Node& card, UIRewardedLevelScreen& screen) {
   engine::Node& tile = Rounded(card, "PictureTile", {660, 660}, {0, 100}, look::kTile, 56.0f);
   screen.loaderImage = &Placeholder(tile);
   Build picture(tile, "LevelImage");
-  picture.Anchor(Vec2::Half()).Size({560, 560}).Active(false).With<engine::Image>([&](engine::Image& i) {
+  // The level's picture (and its glare) load later: a style leaves them as drawn.
+  picture.Anchor(Vec2::Half()).Size({560, 560}).Active(false).Add<KeepLook>().With<engine::Image>([&](engine::Image& i) {
     i.SetRaycastTarget(false);
     screen.levelImage = &i;
   });

@@ -4,6 +4,7 @@ namespace plenora::screens_templates {
 
 inline constexpr const char* kAdvertisingInfoScreen = "ui/screens/UIAdvertisingInfoScreen";
 inline constexpr const char* kRewardedLevelScreen = "ui/screens/UIRewardedLevelScreen";
+inline constexpr const char* kSettingsScreen = "ui/screens/UISettingsScreen";
 
 void RegisterScreensTemplates();
 

@@ -12,6 +12,7 @@
 #include "scenes/ui/Shapes.h"
 #include "tutorials/view/TutorialHand.h"
 #include "tutorials/view/TutorialMessage.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora::tutorial_templates {
 namespace {
@@ -142,7 +143,7 @@ void BuildHardBackground(engine::Node& root) {
 }  // namespace
 
 void Register() {
-  engine::Templates::Register(kMessage, &BuildMessage);
+  engine::Templates::Register(kMessage, styling::Styled(&BuildMessage));
   engine::Templates::Register(kHand, &BuildHand);
   engine::Templates::Register(kHardBackground, &BuildHardBackground);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/ui/UIPalette.h"
+#include "services/audio/ButtonFeedback.h"
 
 namespace plenora::popup_parts {
 
@@ -75,6 +76,7 @@ engine::Button* BigButton(engine::Node& parent, const std::string& name, const s
         i.SetCornerRadius(size.y * 0.5f);
       })
       .Add<engine::Button>()
+      .Add<ButtonFeedback>()
       .Ref(button);
   Label(b.GetNode(), "Caption", caption, 56.0f, ink, size, {0, 0});
   return button;

@@ -9,16 +9,19 @@
 #include "scenes/ui/ExitViewTemplate.h"
 #include "scenes/ui/InfoPopupTemplate.h"
 #include "scenes/ui/LoaderTemplates.h"
+#include "scenes/ui/SettingViewTemplate.h"
 #include "scenes/ui/StorageNoticeTemplate.h"
+#include "scenes/ui/Styling.h"
 
 namespace plenora::ui_templates {
 
 void RegisterUITemplates() {
-  UIScreenTemplates::Register<UIInfoPopup>(kInfoPopup, &BuildInfoPopup);
-  UIScreenTemplates::Register<UIBackgroundLoader>(kBackgroundLoader, &BuildBackgroundLoader);
-  UIScreenTemplates::Register<UISpinner>(kSpinner, &BuildSpinner);
-  engine::Templates::Register(kExitView, &BuildExitView);
-  engine::Templates::Register(kStorageNotice, &BuildStorageNotice);
+  UIScreenTemplates::Register<UIInfoPopup>(kInfoPopup, styling::Styled(&BuildInfoPopup));
+  UIScreenTemplates::Register<UIBackgroundLoader>(kBackgroundLoader, styling::Styled(&BuildBackgroundLoader));
+  UIScreenTemplates::Register<UISpinner>(kSpinner, styling::Styled(&BuildSpinner));
+  engine::Templates::Register(kExitView, styling::Styled(&BuildExitView));
+  engine::Templates::Register(kStorageNotice, styling::Styled(&BuildStorageNotice));
+  engine::Templates::Register(kSettingView, styling::Styled(&BuildSettingView));
   screens_templates::RegisterScreensTemplates();
 }
 

@@ -8,9 +8,11 @@ inline constexpr const char* kBackgroundLoader = "ui/loaders/UIBackgroundLoader"
 inline constexpr const char* kSpinner = "ui/loaders/UISpinner";
 inline constexpr const char* kExitView = "ui/panels/ExitView";
 inline constexpr const char* kStorageNotice = "ui/panels/StorageNotice";
+inline constexpr const char* kSettingView = "ui/panels/SettingView";
 
 // Draws above every screen and loader: the player asked to leave.
 inline constexpr int kExitViewDepth = 90;
+inline constexpr int kSettingViewDepth = 88;  // under the exit pop-up, over every screen
 // Above that too: the player must see it whatever is open.
 inline constexpr int kStorageNoticeDepth = 95;
 

@@ -20,6 +20,10 @@ std::map<std::string, engine::Rect>& Open() {
   static std::map<std::string, engine::Rect> open;
   return open;
 }
+bool& PromotionalItemShown() {
+  static bool shown = true;
+  return shown;
+}
 std::vector<ChannelPageCall>& Calls() {
   static std::vector<ChannelPageCall> calls;
   return calls;
@@ -48,6 +52,7 @@ ChannelSettings& ChannelSdk::Settings() {
         s->interstitialMinLevelCount = json.value("interstitialMinLevelCount", 0);
         s->privacyPolicyUrl = json.value("privacyPolicyUrl", s->privacyPolicyUrl);
         s->userAgreementUrl = json.value("userAgreementUrl", s->userAgreementUrl);
+        s->ownExitDialog = json.value("ownExitDialog", false);
         s->moreGamesUrl = json.value("moreGamesUrl", s->moreGamesUrl);
       } catch (const nlohmann::json::exception& e) {
         engine::Log::Error(std::string("[ChannelSdk] ChannelSettings unreadable, using defaults: ") + e.what());
@@ -104,6 +109,15 @@ void ChannelSdk::Exit() {
   engine::Log::Info("[ChannelSdk] exit");
   if (auto* e = engine::Engine::Current()) e->RequestQuit();
 }
+
+void ChannelSdk::OpenExitDialog() {
+  CustomEvent("exit_dialog");
+  Exit();
+}
+
+void ChannelSdk::ShowPromotionalItem() { PromotionalItemShown() = true; }
+void ChannelSdk::HidePromotionalItem() { PromotionalItemShown() = false; }
+bool ChannelSdk::IsPromotionalItemShown() { return PromotionalItemShown(); }
 
 bool ChannelSdk::OpenPage(ChannelPage page) {
   const ChannelSettings& s = Settings();

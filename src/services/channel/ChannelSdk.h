@@ -22,6 +22,7 @@ struct ChannelSettings {
   int interstitialMinLevelCount = 0;       // the gate lets interstitials open from this level count
   std::string privacyPolicyUrl = "https://plenora.game/privacy";
   std::string userAgreementUrl = "https://plenora.game/terms";
+  bool ownExitDialog = false;  // the channel asks "exit?" itself instead of the game's pop-up
   std::string moreGamesUrl = "https://plenora.game/games";
 };
 
@@ -61,6 +62,14 @@ class ChannelSdk {
   static void CustomEvent(const std::string& name, const std::string& value);
 
   static void Exit();
+  static bool HasOwnExitDialog() { return Settings().ownExitDialog; }
+  // The channel's own exit question; on the desktop it is answered "exit" at once.
+  static void OpenExitDialog();
+  // The channel's promotional item (a corner button advertising further games); panels that
+  // cover the screen hide it and show it again when they close.
+  static void ShowPromotionalItem();
+  static void HidePromotionalItem();
+  static bool IsPromotionalItemShown();
   // Opens the page's address from the settings; only http and https addresses leave the game,
   // and they go to the browser as one argument, never through a shell.
   static bool OpenPage(ChannelPage page);

@@ -34,6 +34,7 @@ void ExitView::Show() {
   }
   PanelBase::Show();
   KivAdsManager::showInterstitial(KivAdsManager::exit_game);
+  ChannelSdk::HidePromotionalItem();
 }
 
 void ExitView::Exit() {
@@ -45,6 +46,7 @@ void ExitView::Cancel() {
   IsShowing() = false;
   if (engine::Engine* engine = engine::Engine::Current()) engine->SetTimeScale(tmpTimeScale());
   Hide();
+  ChannelSdk::ShowPromotionalItem();
 }
 
 }  // namespace plenora

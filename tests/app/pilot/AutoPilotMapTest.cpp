@@ -26,5 +26,20 @@ TEST(AutoPilotOnTheMap, TapsTheNextLevelOrDragsTheMapTowardIt) {
   }
 }
 
+// A returning player's map opens at the top, where every picture is done and the next block is
+// not built yet: the pilot drags on down to it.
+TEST(AutoPilotOnTheMap, DragsPastAFinishedBlockToTheNextOne) {
+  const std::vector<std::string> first = {"crystal", "heart", "fish", "apple", "house", "mushroom", "icecream", "catface"};
+  const std::vector<std::string> second = {"sunset", "tulip", "owl", "cupcake"};
+  MapHarness map({{"1", 0, first}, {"2", 0, second}}, [&](Inventory& inventory) {
+    for (const std::string& id : first) inventory.CompleteLevel(id, false);
+  });
+  map.Step(10);
+  auto* pilot = map.SceneRoot()->CreateChild("Pilot")->AddComponent<AutoPilot>();
+  map.backend->SetInputFeed([pilot](engine::InputState& state) { pilot->Feed(state); });
+  EXPECT_TRUE(map.StepUntil([&] { return Director::Inventory()->LastStartedCollectionLevelId() == "sunset"; }, 900));
+  map.backend->SetInputFeed({});
+}
+
 }  // namespace
 }  // namespace plenora::testing

@@ -65,9 +65,9 @@ inline nlohmann::json Progression(const std::vector<BlockSpec>& blocks) {
 
 class MapHarness {
  public:
-  // `prepare` runs on the fresh save before the map opens.
+  // `prepare` runs on the fresh save before the map opens; `screen` is the headless screen.
   explicit MapHarness(const std::vector<BlockSpec>& blocks, const std::function<void(Inventory&)>& prepare = {},
-                      nlohmann::json remote = {}, bool mapTutorialDone = true)
+                      nlohmann::json remote = {}, bool mapTutorialDone = true, engine::HeadlessOptions screen = {})
       : folder("plenora-map") {
     engine::Platform::UseAssets(std::make_shared<engine::AssetLoader>(std::string(PLENORA_SOURCE_DIR) + "/assets"));
     engine::Platform::UseStore(std::make_shared<engine::MemoryKeyValueStore>());
@@ -83,7 +83,7 @@ class MapHarness {
     AppHost::Configure();
     engine::Input::Write().SetMousePresent(true);
     engineLoop = std::make_unique<engine::Engine>();
-    backend = std::make_unique<engine::HeadlessBackend>();
+    backend = std::make_unique<engine::HeadlessBackend>(screen);
     backend->Attach(*engineLoop);
     engine::UiEventSystem::Reset();
     Director::Destroy();

@@ -23,6 +23,11 @@ void ToggleButton::OnClick() { OnButtonClicked.Invoke(index); }
 
 void ToggleButton::SetActive(bool active) {
   isActive = active;
+  UpdateView();
+}
+
+void ToggleButton::UpdateView() {
+  const bool active = isActive;
   if (image) image->SetTexture(active ? activeSprite : inactiveSprite);
   if (label) {
     label->SetFontSize(active ? activeFont : inactiveFont);

@@ -36,6 +36,8 @@ class ToggleButton : public engine::Component {
 
   void Initialize(int index) { this->index = index; }
   void SetActive(bool active);
+  // Redraws the current state from the sprites and colours (after a style changed them).
+  void UpdateView();
 
  protected:
   void Awake() override;
