@@ -16,6 +16,7 @@
 #include "engine/platform/clock/GameClock.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "engine/platform/storage/SavedFile.h"
+#include "engine/render/Fonts.h"
 #include "engine/random/Random.h"
 #include "engine/sdl/SdlBackend.h"
 #include "meta/collection/UIBottomOverlayScreen.h"
@@ -106,6 +107,7 @@ int GameApp::Run() {
   }
   // The frames are over: what the last ones changed goes to disk now, and the save workers end.
   SavedFile::CloseAll();
+  Fonts::CloseAll();  // while the renderer that holds the text textures still stands
   Platform::Reset();
   return exitCode;
 }

@@ -6,6 +6,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -17,17 +18,30 @@ namespace plenora::engine {
 namespace {
 
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// Runs that change every second (timers, counters) would otherwise fill the cache with
+// textures nobody shows any more: it is bounded by count and by pixel bytes.
 constexpr std::size_t kMaxCachedRuns = 1024;
+constexpr std::size_t kMaxCachedRunBytes = 6u << 20;
+// Text that scales or fits its box asks for many pixel sizes over a session; each open face
+// holds its own glyph caches, so only the most recently used sizes stay open.
+constexpr std::size_t kMaxOpenFonts = 12;
+
+struct OpenFont {
+  TTF_Font* font = nullptr;
+  std::uint64_t lastUse = 0;
+};
 
 struct FontState {
   std::string pathSetting;
   std::string resolved;
   bool resolvedOnce = false;
   bool failedLogged = false;
-  std::map<int, TTF_Font*> bySize;
+  std::map<int, OpenFont> bySize;
+  std::uint64_t uses = 0;
   // Run cache: least recently used at the back.
   std::list<std::string> order;
   std::unordered_map<std::string, std::pair<std::shared_ptr<Texture>, std::list<std::string>::iterator>> runs;
+  std::size_t runBytes = 0;
 };
 
 FontState& State() {
@@ -71,7 +85,10 @@ std::string Resolve() {
 TTF_Font* Open(int pixelSize) {
   FontState& s = State();
   pixelSize = std::clamp(pixelSize, 1, 512);
-  if (auto it = s.bySize.find(pixelSize); it != s.bySize.end()) return it->second;
+  if (auto it = s.bySize.find(pixelSize); it != s.bySize.end()) {
+    it->second.lastUse = ++s.uses;
+    return it->second.font;
+  }
   if (TTF_WasInit() == 0 && TTF_Init() != 0) {
     if (!s.failedLogged) Log::Error(std::string("Fonts: SDL_ttf does not start: ") + TTF_GetError());
     s.failedLogged = true;
@@ -85,7 +102,13 @@ TTF_Font* Open(int pixelSize) {
     s.failedLogged = true;
     return nullptr;
   }
-  s.bySize[pixelSize] = font;
+  if (s.bySize.size() >= kMaxOpenFonts) {
+    auto oldest = std::min_element(s.bySize.begin(), s.bySize.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    TTF_CloseFont(oldest->second.font);
+    s.bySize.erase(oldest);
+  }
+  s.bySize[pixelSize] = OpenFont{font, ++s.uses};
   return font;
 }
 
@@ -95,6 +118,10 @@ std::string ValidUtf8(std::string_view text) {
   std::string fixed;
   utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(fixed));
   return fixed;
+}
+
+std::size_t RunBytes(const Texture& texture) {
+  return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4;
 }
 
 }  // namespace
@@ -141,8 +168,11 @@ std::shared_ptr<Texture> Fonts::RenderRun(int pixelSize, std::string_view utf8) 
   if (texture == nullptr) return nullptr;
   s.order.push_front(key);
   s.runs.emplace(std::move(key), std::make_pair(texture, s.order.begin()));
-  while (s.runs.size() > kMaxCachedRuns) {
-    s.runs.erase(s.order.back());
+  s.runBytes += RunBytes(*texture);
+  while (s.runs.size() > 1 && (s.runs.size() > kMaxCachedRuns || s.runBytes > kMaxCachedRunBytes)) {
+    const auto oldest = s.runs.find(s.order.back());
+    s.runBytes -= RunBytes(*oldest->second.first);
+    s.runs.erase(oldest);
     s.order.pop_back();
   }
   return texture;
@@ -150,10 +180,11 @@ std::shared_ptr<Texture> Fonts::RenderRun(int pixelSize, std::string_view utf8) 
 
 void Fonts::CloseAll() {
   FontState& s = State();
-  for (auto& [size, font] : s.bySize) TTF_CloseFont(font);
+  for (auto& [size, open] : s.bySize) TTF_CloseFont(open.font);
   s.bySize.clear();
   s.runs.clear();
   s.order.clear();
+  s.runBytes = 0;
 }
 
 }  // namespace plenora::engine

@@ -28,6 +28,8 @@ void from_json(const nlohmann::json& json, RewardType& type) {
   }
 }
 
+// Read strictly: an amount is a whole number in range (1e30 or 5.5 is refused, not cut), a
+// weight a finite number that is not negative.
 void from_json(const nlohmann::json& json, RewardEntry& entry) {
   entry.type = json.at("type").get<RewardType>();
   engine::checked_json::ReadValue(json.at("amount"), entry.amount);
@@ -38,6 +40,7 @@ void from_json(const nlohmann::json& json, WeightedRewardEntry& entry) {
   from_json(json, static_cast<RewardEntry&>(entry));
   entry.weight = 0.0f;
   if (const auto weight = json.find("weight"); weight != json.end()) engine::checked_json::ReadValue(*weight, entry.weight);
+  if (entry.weight < 0.0f) throw nlohmann::json::type_error::create(302, "a reward of a negative weight", &json);
 }
 
 }  // namespace plenora

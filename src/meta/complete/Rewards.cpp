@@ -1,5 +1,6 @@
 #include "meta/complete/Rewards.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -19,15 +20,17 @@ std::optional<RewardEntry> Rewards::GetWeightedReward(const std::vector<Weighted
 
 std::optional<RewardEntry> Rewards::GetWeightedReward(const std::vector<WeightedRewardEntry>& entries,
                                                       const std::function<float(float total)>& draw) {
-  float total = 0.0f;
+  // Summed in double: remote weights near the float limit must not add up to infinity.
+  double total = 0.0;
   for (const auto& entry : entries) total += entry.weight;
-  const float r = draw(total);
-  float running = 0.0f;
+  const double r = draw(static_cast<float>(std::min(total, static_cast<double>(std::numeric_limits<float>::max()))));
+  double running = 0.0;
   for (const auto& entry : entries) {
     running += entry.weight;
     if (r <= running) return static_cast<const RewardEntry&>(entry);
   }
-  return std::nullopt;
+  if (entries.empty()) return std::nullopt;
+  return static_cast<const RewardEntry&>(entries.back());  // a draw past the total by rounding
 }
 
 }  // namespace plenora

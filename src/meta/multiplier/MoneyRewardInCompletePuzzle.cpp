@@ -1,5 +1,6 @@
 #include "meta/multiplier/MoneyRewardInCompletePuzzle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ClampedInt.h"
@@ -33,9 +34,13 @@ void SetActive(engine::CanvasGroup* group, bool active) {
   if (group) group->GetNode()->SetActive(active);
 }
 
-// The small margin keeps float noise (2.2 x 10 = 22.0000005) from paying one more gem.
-int CeilOf(double value) { return engine::ClampedInt(std::ceil(value - 1e-4)); }
 }  // namespace
+
+// The small margin keeps float noise (2.2 x 10 = 22.0000005) from paying one more gem. Remote
+// multipliers can be any float: the result stays within what a gem count can hold.
+int MoneyRewardInCompletePuzzle::RoundedUp(double value) {
+  return std::max(0, engine::ClampedInt(std::ceil(value - 1e-4)));  // never a negative payment
+}
 
 bool MoneyRewardInCompletePuzzle::IsFirstTimeOpenScreen() {
   return engine::Platform::Store().GetInt(kFirstTimeOpenScreenKey, 0) == 0;
@@ -141,7 +146,7 @@ void MoneyRewardInCompletePuzzle::Update(float) {
   if (!multiplier) return;
   // Once taken, the buttons keep showing what is paid.
   const float value = takenMultiplier_ > 0.0f ? takenMultiplier_ : multiplier->GetMultiplyValue();
-  const std::string label = CompositeFormat(multiplyLabelFormat, std::to_string(CeilOf(value)));
+  const std::string label = CompositeFormat(multiplyLabelFormat, std::to_string(RoundedUp(value)));
   if (multiplyButtonLabel) multiplyButtonLabel->SetText(label);
   if (freeButtonLabel) freeButtonLabel->SetText(label);
 }
@@ -211,7 +216,7 @@ void MoneyRewardInCompletePuzzle::PayMultipliedReward() {
   if (transferStarted_) return;
   StopArrow();
   const float value = takenMultiplier_;
-  rewardSize = CeilOf(static_cast<double>(value) * rewardSize);
+  rewardSize = RoundedUp(static_cast<double>(value) * rewardSize);
   auto transfer = [this] { StartTask([this] { return EmitTransferMoney(); }, "gem transfer"); };
   if (!rewardCounter || !rewardCounter->GetNode()->ActiveInHierarchy()) {
     if (rewardCounter) rewardCounter->SetValue(rewardSize, false);

@@ -49,6 +49,8 @@ class MoneyRewardInCompletePuzzle : public engine::Component {
   static void IsFirstTimeOpenScreen(bool value);
   // How many gems fly for a transfer of `reward`: at most 50.
   static int FlyingGemsCount(int reward);
+  // Whole gems for a multiplied value, rounded up.
+  static int RoundedUp(double value);
 
   void ShowReward(int reward, const std::vector<float>& multipliers, std::function<void()> onCompletedRewardView);
   void OnClickMultiplyButton();

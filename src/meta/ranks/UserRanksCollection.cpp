@@ -1,6 +1,7 @@
 #include "meta/ranks/UserRanksCollection.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -36,16 +37,18 @@ const UserRank& UserRanksCollection::GetRankByIndex(int index) const {
   return ranks[static_cast<std::size_t>(std::clamp(index, 0, RanksCount() - 1))];
 }
 
+// Thresholds come from remote tuning and may be anything: the differences are taken in 64 bits.
 int UserRanksCollection::GetExperienceToRank(int rankIndex) const {
   if (rankIndex <= 0) return Required(rankIndex);
-  return Required(rankIndex) - Required(rankIndex - 1);
+  const std::int64_t step = std::int64_t{Required(rankIndex)} - Required(rankIndex - 1);
+  return static_cast<int>(std::clamp<std::int64_t>(step, INT32_MIN, INT32_MAX));
 }
 
 float UserRanksCollection::GetPercentToRank(int experience, int indexRank) const {
-  const int from = indexRank <= 0 ? 0 : Required(indexRank - 1);
-  const int span = Required(indexRank) - from;
+  const std::int64_t from = indexRank <= 0 ? 0 : Required(indexRank - 1);
+  const std::int64_t span = Required(indexRank) - from;
   if (span == 0) return 1.0f;
-  return std::clamp(static_cast<float>(experience - from) / static_cast<float>(span), 0.0f, 1.0f);
+  return std::clamp(static_cast<float>(static_cast<double>(experience - from) / static_cast<double>(span)), 0.0f, 1.0f);
 }
 
 void from_json(const nlohmann::json& json, UserRank& rank) {

@@ -38,27 +38,32 @@ const char* PageName(ChannelPage page) {
 }
 }  // namespace
 
+ChannelSettings ChannelSettings::FromJson(const nlohmann::json& json) {
+  ChannelSettings s;
+  if (!json.is_object()) return s;
+  try {
+    s.channelName = json.value("channelName", s.channelName);
+    s.projectId = json.value("projectId", s.projectId);
+    s.readyPlacements = json.value("readyPlacements", std::set<std::string>{});
+    s.adResultCode = json.value("adResultCode", 0);
+    s.interstitialMinLevelCount = json.value("interstitialMinLevelCount", 0);
+    s.privacyPolicyUrl = json.value("privacyPolicyUrl", s.privacyPolicyUrl);
+    s.userAgreementUrl = json.value("userAgreementUrl", s.userAgreementUrl);
+    s.ownExitDialog = json.value("ownExitDialog", false);
+    s.moreGamesUrl = json.value("moreGamesUrl", s.moreGamesUrl);
+  } catch (const nlohmann::json::exception& e) {
+    engine::Log::Error(std::string("[ChannelSdk] ChannelSettings unreadable, using defaults: ") + e.what());
+    return {};
+  }
+  return s;
+}
+
 ChannelSettings& ChannelSdk::Settings() {
   auto& s = Current();
   if (!s) {
-    s.emplace();
     nlohmann::json json;
-    if (engine::Platform::Assets().TryLoadSettings("ChannelSettings", json) && json.is_object()) {
-      try {
-        s->channelName = json.value("channelName", s->channelName);
-        s->projectId = json.value("projectId", s->projectId);
-        s->readyPlacements = json.value("readyPlacements", std::set<std::string>{});
-        s->adResultCode = json.value("adResultCode", 0);
-        s->interstitialMinLevelCount = json.value("interstitialMinLevelCount", 0);
-        s->privacyPolicyUrl = json.value("privacyPolicyUrl", s->privacyPolicyUrl);
-        s->userAgreementUrl = json.value("userAgreementUrl", s->userAgreementUrl);
-        s->ownExitDialog = json.value("ownExitDialog", false);
-        s->moreGamesUrl = json.value("moreGamesUrl", s->moreGamesUrl);
-      } catch (const nlohmann::json::exception& e) {
-        engine::Log::Error(std::string("[ChannelSdk] ChannelSettings unreadable, using defaults: ") + e.what());
-        s.emplace();
-      }
-    }
+    s = engine::Platform::Assets().TryLoadSettings("ChannelSettings", json) ? ChannelSettings::FromJson(json)
+                                                                            : ChannelSettings{};
   }
   return *s;
 }

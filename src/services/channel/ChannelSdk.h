@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Rect.h"
 
 namespace plenora {
@@ -24,6 +26,9 @@ struct ChannelSettings {
   std::string userAgreementUrl = "https://plenora.game/terms";
   bool ownExitDialog = false;  // the channel asks "exit?" itself instead of the game's pop-up
   std::string moreGamesUrl = "https://plenora.game/games";
+
+  // The members of the settings asset; anything unreadable is logged and gives the defaults.
+  static ChannelSettings FromJson(const nlohmann::json& json);
 };
 
 // The channel's own pages, opened in the browser from the settings screen and the channel panel.

@@ -25,18 +25,28 @@ void PublishBannerStatus() {
 }
 }  // namespace
 
+PelluxAdsSettings PelluxAdsSettings::FromJson(const nlohmann::json& json) {
+  PelluxAdsSettings s;
+  if (!json.is_object()) return s;
+  try {
+    s.isBannerAvailable = json.value("isBannerAvailable", false);
+    s.isInterstitialAvailable = json.value("isInterstitialAvailable", false);
+    s.isRewardedVideoAvailable = json.value("isRewardedVideoAvailable", false);
+    s.isRewardedVideoWatchedToEnd = json.value("isRewardedVideoWatchedToEnd", true);
+    s.adDuration = json.value("adDuration", 2.0f);
+  } catch (const nlohmann::json::exception& e) {
+    engine::Log::Error(std::string("[PelluxAds] PelluxAdsSettings unreadable, using defaults: ") + e.what());
+    return {};
+  }
+  return s;
+}
+
 PelluxAdsSettings& PelluxAds::Settings() {
   auto& s = Current();
   if (!s) {
-    s.emplace();
     nlohmann::json json;
-    if (engine::Platform::Assets().TryLoadSettings("PelluxAdsSettings", json) && json.is_object()) {
-      s->isBannerAvailable = json.value("isBannerAvailable", false);
-      s->isInterstitialAvailable = json.value("isInterstitialAvailable", false);
-      s->isRewardedVideoAvailable = json.value("isRewardedVideoAvailable", false);
-      s->isRewardedVideoWatchedToEnd = json.value("isRewardedVideoWatchedToEnd", true);
-      s->adDuration = json.value("adDuration", 2.0f);
-    }
+    s = engine::Platform::Assets().TryLoadSettings("PelluxAdsSettings", json) ? PelluxAdsSettings::FromJson(json)
+                                                                              : PelluxAdsSettings{};
   }
   return *s;
 }

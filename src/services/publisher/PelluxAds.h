@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace plenora {
 
 struct PelluxAdsSettings {
@@ -13,6 +15,9 @@ struct PelluxAdsSettings {
   bool isRewardedVideoAvailable = false;
   bool isRewardedVideoWatchedToEnd = true;
   float adDuration = 2.0f;  // seconds an interstitial or video overlay stays
+
+  // The members of the settings asset.
+  static PelluxAdsSettings FromJson(const nlohmann::json& json);
 };
 
 class PelluxAds {

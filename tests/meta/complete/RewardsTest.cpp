@@ -45,6 +45,8 @@ TEST(Rewards, TheRandomDrawNeverPicksAWeightlessEntryInTheMiddle) {
   }
   EXPECT_NEAR(first / 5000.0, 0.25, 0.03);
   EXPECT_FALSE(Rewards::GetWeightedReward({}));
+  // Weights near the float limit add up past it; a draw still lands on an entry.
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(Rewards::GetWeightedReward(Entries({3e38f, 3e38f, 3e38f})));
 }
 
 TEST(Rewards, EntriesReadFromRemoteJson) {
@@ -59,6 +61,7 @@ TEST(Rewards, EntriesReadFromRemoteJson) {
   // Outside numbers convert only when they fit: no truncated fraction, no overflowing cast.
   for (const char* bad : {R"({"type": "Keys", "amount": 1})", R"({"type": 7, "amount": 1})", R"({"amount": 1})",
                           R"({"type": "Gems", "amount": 1e30})", R"({"type": "Gems", "amount": 5.5})",
-                          R"({"type": "Gems", "amount": 3000000000})", R"({"type": "Gems", "amount": -20})", R"({"type": "Gems", "amount": 1, "weight": 1e300})"})
+                          R"({"type": "Gems", "amount": 3000000000})", R"({"type": "Gems", "amount": -20})",
+                          R"({"type": "Gems", "amount": 1, "weight": 1e300})", R"({"type": "Gems", "amount": 1, "weight": -1})"})
     EXPECT_ANY_THROW(nlohmann::json::parse(bad).get<WeightedRewardEntry>()) << bad;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -53,6 +54,15 @@ TEST(GemTransfer, FlyingGemsAreCappedByTheRewardSteps) {
                         Case{5000, 50}, Case{0, 0}}) {
     EXPECT_EQ(MoneyRewardInCompletePuzzle::FlyingGemsCount(c.reward), c.gems) << c.reward;
   }
+}
+
+TEST(MultipliedReward, RoundsUpPastFloatNoiseAndStaysAGemCount) {
+  // Remote multipliers may be any float: a negative one pays nothing, a huge one the most an int holds.
+  const struct {
+    double value;
+    int gems;
+  } cases[] = {{2.2f * 10, 22}, {22.5, 23}, {0.0, 0}, {-30.0, 0}, {4e9, INT32_MAX}, {1e300, INT32_MAX}};
+  for (const auto& c : cases) EXPECT_EQ(MoneyRewardInCompletePuzzle::RoundedUp(c.value), c.gems) << c.value;
 }
 
 TEST_F(MultiplierPanel, TheFirstPanelOfAnInstallOffersTheMultipliedRewardFree) {

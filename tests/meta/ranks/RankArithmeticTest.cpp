@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -35,6 +36,9 @@ TEST(RankArithmetic, IndexAndPercentFollowTheThresholds) {
       {{0, 10, 25}, 40, 2, 1.0f},          // the last rank: its "next" is itself, full
       {{5, 10}, 3, 0, 0.0f},               // below the first threshold
       {{0, 10, 25}, -4, 0, 0.0f},
+      // Remote thresholds at the ends of int: the step is wider than an int holds.
+      {{INT32_MIN, INT32_MAX}, INT32_MIN, 0, 0.0f},
+      {{INT32_MIN, INT32_MAX}, 0, 0, 0.5f},
   };
   for (const auto& c : cases) {
     const auto ranks = Thresholds(c.required);
@@ -54,6 +58,7 @@ TEST(RankArithmetic, StepsClampAtBothEnds) {
   EXPECT_EQ(&ranks.GetRankByIndex(-1), &ranks.ranks.front());
   EXPECT_EQ(Thresholds({5, 10}).GetRankByExperience(3), nullptr);
   EXPECT_EQ(Thresholds({5, 10}).GetRankByExperience(12)->name, "R1");
+  EXPECT_EQ(Thresholds({INT32_MIN, INT32_MAX}).GetExperienceToRank(1), INT32_MAX) << "a step past int is held at its end";
 }
 
 TEST(RankArithmetic, ANewCollectionHoldsTheTenTitles) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/storage/DataFolder.h"
 #include "frame/director/Director.h"
 #include "frame/director/DirectorTestAccess.h"
@@ -81,5 +83,15 @@ TEST_F(PublisherAds, EveryPlacementIsAnsweredOnceForEachOutcome) {
     std::vector<RewardedVideoResult> answers;
     AdvertisingHelper::TryShowRewardedVideo("video", [&](RewardedVideoResult r) { answers.push_back(r); });
     EXPECT_EQ(answers, std::vector<RewardedVideoResult>{c.rewarded}) << c.name;
+  }
+}
+
+TEST(PublisherAdsSettings, AnAssetOfTheWrongShapeGivesTheDefaults) {
+  const auto read = PelluxAdsSettings::FromJson(nlohmann::json::parse(R"({"isBannerAvailable": true})"));
+  EXPECT_TRUE(read.isBannerAvailable);
+  for (const char* bad : {R"({"isBannerAvailable": "yes"})", R"({"isBannerAvailable": true, "adDuration": []})", "[1]"}) {
+    const auto settings = PelluxAdsSettings::FromJson(nlohmann::json::parse(bad));
+    EXPECT_FALSE(settings.isBannerAvailable) << bad;
+    EXPECT_FLOAT_EQ(settings.adDuration, 2.0f) << bad;
   }
 }

@@ -185,7 +185,8 @@ Picture Scaled(cairo_surface_t* surface, int longSide) {
 }
 
 bool FitsInMemory(const std::string& path, const char* kind, long long w, long long h, std::string& error) {
-  if (w * h <= kMostPixels) return true;
+  // The sizes come from the file's header: w * h itself could overflow.
+  if (w <= 0 || h <= 0 || w <= kMostPixels / h) return true;
   error = std::string(kind) + " " + path + " is " + std::to_string(w) + " x " + std::to_string(h) +
           " pixels, too large to read (at most " + std::to_string(kMostPixels / 1'000'000) +
           " million pixels): scale it down first";

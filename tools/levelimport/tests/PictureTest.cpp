@@ -86,6 +86,8 @@ TEST_F(PictureTest, MisleadingPicturesGetAMessageThatSaysWhatIsWrong) {
   const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="red"/></svg>)";
   // A PNG header claiming 30000 x 30000 pixels.
   std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29);
+  // One whose width times height does not fit in 64 bits.
+  std::string widest("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\xff\xff\xff\xff\xff\xff\xff\xff\x08\x06\0\0\0", 29);
   const struct {
     const char* name;
     std::string path;
@@ -94,6 +96,7 @@ TEST_F(PictureTest, MisleadingPicturesGetAMessageThatSaysWhatIsWrong) {
   } cases[] = {
       {"an SVG named .png", File("drawing.png", square), true, "holds SVG, not what its name says"},
       {"a huge PNG", File("huge.png", huge), false, "is 30000 x 30000 pixels, too large to read"},
+      {"the widest PNG", File("widest.png", widest), false, "is 4294967295 x 4294967295 pixels, too large to read"},
       {"a missing linked image", File("linked.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"><image xlink:href="file://nowhere/cat.png" width="10" height="10"/></svg>)"),
        false, "draws nothing: its image nowhere/cat.png cannot be loaded"},
       {"a linked image beside a drawing", File("half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="5" height="5"/><image href="gone.png" width="10" height="10"/></svg>)"),
