@@ -114,15 +114,7 @@ void BuildCell(engine::Node& root) {
   Build b(root);
   b.Size({454, 454});
   auto* cell = root.AddComponent<UIChallengeCell>();
-  Build shadow = b.Child("Shadow");
-  shadow.Stretch().Position({0, -10});
-  Rounded(shadow, kShadow, kCardRadius);
-  Build face = b.Child("Face");
-  face.Stretch();
-  Rounded(face, kCard, kCardRadius)->SetRaycastTarget(true);
-  cell->selfButton = root.AddComponent<engine::Button>();
-  root.AddComponent<ButtonFeedback>();
-  cell->selfButton->SetTargetGraphic(face->GetComponent<engine::Image>());
+  cell->selfButton = collection_parts::CardButton(b);
   Pictures(b, *cell);
   Marks(b, *cell);
   Buttons(b, *cell);

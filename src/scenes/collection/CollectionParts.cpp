@@ -2,15 +2,30 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Clips.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "scenes/collection/CollectionLook.h"
 #include "engine/ui/Text.h"
+#include "services/audio/ButtonFeedback.h"
 
 namespace plenora::collection_parts {
 
 using engine::Build;
 using namespace collection_look;
+
+engine::Button* CardButton(Build& b) {
+  Build shadow = b.Child("Shadow");
+  shadow.Stretch().Position({0, -10});
+  Rounded(shadow, kShadow, kCardRadius);
+  Build face = b.Child("Face");
+  face.Stretch();
+  Rounded(face, kCard, kCardRadius)->SetRaycastTarget(true);
+  auto* button = b->AddComponent<engine::Button>();
+  b->AddComponent<ButtonFeedback>();
+  button->SetTargetGraphic(face->GetComponent<engine::Image>());
+  return button;
+}
 
 engine::Text* Label(Build& b, const std::string& text, float fontSize, engine::Color color, bool centred) {
   engine::Text* label = nullptr;

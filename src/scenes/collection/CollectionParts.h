@@ -10,6 +10,7 @@ namespace plenora {
 
 namespace engine {
 class Animator;
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -20,6 +21,9 @@ using shapes::Rounded;
 // A text label filling `b`'s rectangle.
 engine::Text* Label(engine::Build& b, const std::string& text, float fontSize, engine::Color color,
                     bool centred = true);
+// A card on a soft shadow filling `b`, tappable on its face; the button gives the menu click and
+// a light haptic.
+engine::Button* CardButton(engine::Build& b);
 // A padlock of `size` (its body's width) centred in `parent`, at `position`.
 void Lock(engine::Node& parent, float size, engine::Color color, engine::Color hole, engine::Vec2 position = {});
 

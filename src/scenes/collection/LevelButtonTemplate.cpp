@@ -12,7 +12,6 @@
 #include "scenes/collection/CollectionParts.h"
 #include "scenes/collection/CollectionTemplates.h"
 #include "scenes/ui/UIPalette.h"
-#include "services/audio/ButtonFeedback.h"
 
 namespace plenora::collection_templates {
 namespace {
@@ -66,15 +65,7 @@ void BuildLevelButton(engine::Node& root) {
   Build b(root);
   b.Size({460, 460});
   auto* button = root.AddComponent<LevelButton>();
-  Build shadow = b.Child("Shadow");
-  shadow.Stretch().Position({0, -10});
-  Rounded(shadow, kShadow, kCardRadius);
-  Build face = b.Child("Face");
-  face.Stretch();
-  Rounded(face, kCard, kCardRadius)->SetRaycastTarget(true);
-  button->button = root.AddComponent<engine::Button>();
-  root.AddComponent<ButtonFeedback>();
-  button->button->SetTargetGraphic(face->GetComponent<engine::Image>());
+  button->button = collection_parts::CardButton(b);
 
   Build content = b.Child("Content");
   content.Stretch();
