@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,22 @@
 using namespace plenora;
 namespace fs = std::filesystem;
 
+namespace {
+
+// The save of a player past onboarding with eight levels done, whose calendar opened on
+// 1 December 2026.
+std::shared_ptr<Inventory> CalendarOpenSave() {
+  auto inventory = Inventory::Load();
+  for (const char* tutorial : {"onboarding", "collection"}) inventory->CompleteTutorial(tutorial);
+  for (const char* id : {"crystal", "heart", "fish", "apple", "house", "sailboat", "mushroom", "icecream"})
+    inventory->CompleteLevel(id, false);
+  inventory->FirstTimeOpenChallengeDate(engine::ParseLocalDateTime("2026-12-01T10:00:00"));
+  inventory->IsChallengeUnlocked(true);
+  return inventory;
+}
+
+}  // namespace
+
 // A player whose calendar is open, on the 3rd of December: the pilot opens the daily tab, plays
 // the 3rd's picture and earns its gem star, then goes back to the map.
 TEST(DailyRun, ASaveWithTheCalendarOpenPlaysTodaysPictureFromTheTabToItsStar) {
@@ -33,13 +50,8 @@ TEST(DailyRun, ASaveWithTheCalendarOpenPlaysTodaysPictureFromTheTabToItsStar) {
   ASSERT_EQ(plenora::testing::InChildProcess([&] {
               engine::DataFolder::Use(options.dataDir);
               {
-                auto inventory = Inventory::Load();
-                for (const char* tutorial : {"onboarding", "collection"}) inventory->CompleteTutorial(tutorial);
-                for (const char* id : {"crystal", "heart", "fish", "apple", "house", "sailboat", "mushroom", "icecream"})
-                  inventory->CompleteLevel(id, false);
                 // The calendar was first shown on the 1st, so the 3rd plays its own picture.
-                inventory->FirstTimeOpenChallengeDate(engine::ParseLocalDateTime("2026-12-01T10:00:00"));
-                inventory->IsChallengeUnlocked(true);
+                auto inventory = CalendarOpenSave();
               }
               return GameApp(options).Run();
             }),
@@ -91,12 +103,7 @@ TEST(DailyRun, ACalendarScrolledAwayFromTodayIsBroughtBackAndTodayPlayed) {
   ASSERT_EQ(plenora::testing::InChildProcess([&] {
               engine::DataFolder::Use(options.dataDir);
               {
-                auto inventory = Inventory::Load();
-                for (const char* tutorial : {"onboarding", "collection"}) inventory->CompleteTutorial(tutorial);
-                for (const char* id : {"crystal", "heart", "fish", "apple", "house", "sailboat", "mushroom", "icecream"})
-                  inventory->CompleteLevel(id, false);
-                inventory->FirstTimeOpenChallengeDate(engine::ParseLocalDateTime("2026-12-01T10:00:00"));
-                inventory->IsChallengeUnlocked(true);
+                auto inventory = CalendarOpenSave();
               }
               GameApp app(options);
               app.SetOnStarted([](engine::Backend&, engine::Engine& engine) {
@@ -156,12 +163,7 @@ TEST(DailyRun, APaidDayIsPaidForOnce) {
   ASSERT_EQ(plenora::testing::InChildProcess([&] {
               engine::DataFolder::Use(options.dataDir);
               {
-                auto inventory = Inventory::Load();
-                for (const char* tutorial : {"onboarding", "collection"}) inventory->CompleteTutorial(tutorial);
-                for (const char* id : {"crystal", "heart", "fish", "apple", "house", "sailboat", "mushroom", "icecream"})
-                  inventory->CompleteLevel(id, false);
-                inventory->FirstTimeOpenChallengeDate(engine::ParseLocalDateTime("2026-12-01T10:00:00"));
-                inventory->IsChallengeUnlocked(true);
+                auto inventory = CalendarOpenSave();
                 inventory->Money(100);
               }
               GameApp app(options);
